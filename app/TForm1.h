@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/FormElements.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace zackenstern {
+
+class EventPump;
+class Kennzahlen;
+class Timer;
+class Umriss;
+
+// The logic of the program's one window: the step counter, the state of the elements the
+// handlers write, and the handlers themselves. It knows nothing of widgets; the shell delivers
+// events to the handlers and shows `elements()` afterwards.
+//
+// Handlers run to completion. A PlatformError thrown by the timer ends the handler where it
+// stands; the caller reports it and carries on. Only `Timer1Timer` lets other events run.
+class TForm1 final {
+public:
+    // The last step that stepping offers; later steps come only through automatic mode.
+    static constexpr std::uint32_t kLetzterAngebotenerSchritt = 36;
+
+    static constexpr std::string_view kAutomatikEin = "Automatik ein";
+    static constexpr std::string_view kAutomatikAus = "Automatik aus";
+
+    // All four must outlive the form.
+    TForm1(Umriss& umriss, Kennzahlen& kennzahlen, Timer& Timer1, EventPump& events);
+
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // Called once, after the window is built and before it is first shown.
+    void FormCreate();
+    // Back to the ready state; leaves the instruction panel and the highlight colours alone.
+    void NeueAnimation();
+    void MainMenu_SpielNeuClick();
+
+    // One step, whatever the state. Past the last exact step it only ends stepping again.
+    void Label_SchrittClick();
+
+    void Label_AutomatikClick();
+    void Timer1Timer();
+
+    void MainMenu_AnleitungClick();
+    void Label_AnleitungOKClick();
+
+    // `Sender` is the component name of the clickable label concerned; other names change
+    // nothing.
+    void Label_MouseEnter(std::string_view Sender);
+    void Label_MouseLeave(std::string_view Sender);
+
+    const FormElements& elements() const { return elements_; }
+    std::uint32_t AnzahlSchritte() const { return anzahlSchritte_; }
+
+private:
+    void schrittBeenden();
+
+    Umriss& umriss_;
+    Kennzahlen& kennzahlen_;
+    Timer& timer1_;
+    EventPump& events_;
+    FormElements elements_;
+    std::uint32_t anzahlSchritte_ = 0;
+};
+
+} // namespace zackenstern

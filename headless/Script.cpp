@@ -1,0 +1,185 @@
+#include "headless/Script.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace zackenstern::headless {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, UserAction>, 5> kActionWords{{
+    {"new", UserAction::Neu},
+    {"step", UserAction::Schritt},
+    {"auto", UserAction::Automatik},
+    {"help", UserAction::Anleitung},
+    {"ok", UserAction::AnleitungOK},
+}};
+
+std::optional<UserAction> actionOf(std::string_view word)
+{
+    for (const auto& [w, action] : kActionWords) {
+        if (w == word) {
+            return action;
+        }
+    }
+    return std::nullopt;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+// Splits a line into words. A word that starts with '"' is a quoted text up to the next
+// unescaped '"' and may contain blanks; inside it `\"` and `\\` stand for '"' and '\'.
+std::variant<std::vector<Word>, Unreadable> splitWords(std::string_view line)
+{
+    std::vector<Word> words;
+    std::size_t i = 0;
+    while (true) {
+        while (i < line.size() && isBlank(line[i])) {
+            ++i;
+        }
+        if (i == line.size()) {
+            return words;
+        }
+        Word word;
+        if (line[i] == '"') {
+            word.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\') {
+                    if (i == line.size() || (line[i] != '"' && line[i] != '\\')) {
+                        return Unreadable{"bad escape in quoted text (only \\\" and \\\\ are allowed)"};
+                    }
+                    word.text += line[i++];
+                } else {
+                    word.text += c;
+                }
+            }
+            if (!closed) {
+                return Unreadable{"quoted text is not closed"};
+            }
+            if (i < line.size() && !isBlank(line[i])) {
+                return Unreadable{"blank expected after quoted text"};
+            }
+        } else {
+            while (i < line.size() && !isBlank(line[i])) {
+                if (line[i] == '"') {
+                    return Unreadable{"quote inside a word"};
+                }
+                word.text += line[i++];
+            }
+        }
+        words.push_back(std::move(word));
+    }
+}
+
+Unreadable wrongCount(std::string_view command, std::string_view expected)
+{
+    return Unreadable{std::string(command) + " takes " + std::string(expected)};
+}
+
+ParsedLine interpret(const std::vector<Word>& words)
+{
+    const Word& first = words.front();
+    if (first.quoted) {
+        return Unreadable{"a line must start with an action, not a quoted text"};
+    }
+    const std::string_view name = first.text;
+    const std::size_t arguments = words.size() - 1;
+
+    if (name == "locale") {
+        if (arguments != 2 || !words[1].quoted || !words[2].quoted) {
+            return wrongCount(name, "two quoted texts: locale \"TS\" \"DS\"");
+        }
+        return Command{LocaleLine{words[1].text, words[2].text}};
+    }
+    for (const Word& w : words) {
+        if (w.quoted) {
+            return Unreadable{std::string(name) + " takes no quoted text"};
+        }
+    }
+    if (const auto action = actionOf(name)) {
+        if (arguments != 0) {
+            return wrongCount(name, "no words after it");
+        }
+        return Command{ActionLine{*action}};
+    }
+    if (name == "tick") {
+        TickLine tick;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            const auto action = actionOf(words[i].text);
+            if (!action) {
+                return Unreadable{"unknown waiting action '" + words[i].text
+                                  + "' (new, step, auto, help or ok)"};
+            }
+            tick.waiting.push_back(*action);
+        }
+        return Command{std::move(tick)};
+    }
+    if (name == "no-timers" || name == "state" || name == "corners") {
+        if (arguments != 0) {
+            return wrongCount(name, "no words after it");
+        }
+        if (name == "no-timers") {
+            return Command{NoTimersLine{}};
+        }
+        if (name == "state") {
+            return Command{StateLine{}};
+        }
+        return Command{CornersLine{}};
+    }
+    if (name == "picture") {
+        if (arguments != 1) {
+            return wrongCount(name, "one file name: picture FILE");
+        }
+        return Command{PictureLine{words[1].text}};
+    }
+    return Unreadable{"unknown action '" + std::string(name) + "'"};
+}
+
+} // namespace
+
+ParsedLine parseLine(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    std::size_t start = 0;
+    while (start < line.size() && isBlank(line[start])) {
+        ++start;
+    }
+    if (start == line.size() || line[start] == '#') {
+        return Skip{};
+    }
+    auto split = splitWords(line);
+    if (auto* error = std::get_if<Unreadable>(&split)) {
+        return std::move(*error);
+    }
+    return interpret(std::get<std::vector<Word>>(split));
+}
+
+std::string_view wordOf(UserAction action)
+{
+    for (const auto& [w, a] : kActionWords) {
+        if (a == action) {
+            return w;
+        }
+    }
+    return {};
+}
+
+} // namespace zackenstern::headless

@@ -1,0 +1,143 @@
+#include "headless/Session.h"
+
+#include <QFile>
+#include <QString>
+
+#include <exception>
+#include <ostream>
+#include <sstream>
+
+namespace zackenstern::headless {
+
+namespace {
+
+const char* shownOrHidden(bool visible)
+{
+    return visible ? "shown" : "hidden";
+}
+
+void labelLine(std::ostream& out, std::string_view name, const LabelZustand& label)
+{
+    out << name << ' ' << shownOrHidden(label.Visible) << ' ' << quoted(label.Caption) << '\n';
+}
+
+} // namespace
+
+std::string quoted(std::string_view text)
+{
+    std::string result = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            result += '\\';
+        }
+        result += c;
+    }
+    result += '"';
+    return result;
+}
+
+Session::Session(std::ostream& out, Trennzeichen trennzeichen) : out_(out)
+{
+    kennzahlen_.setTrennzeichen(std::move(trennzeichen));
+    handle([this] { form_.FormCreate(); });
+}
+
+template <typename Handler>
+void Session::handle(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        out_ << "message " << quoted(std::string(failure.what()) + ".") << '\n';
+    }
+}
+
+void Session::deliver(UserAction action)
+{
+    handle([this, action] { perform(form_, action); });
+}
+
+std::string Session::run(const Command& command)
+{
+    return std::visit([this](const auto& line) { return runLine(line); }, command);
+}
+
+std::string Session::runLine(const ActionLine& line)
+{
+    deliver(line.action);
+    return {};
+}
+
+std::string Session::runLine(const TickLine& line)
+{
+    if (timer1_.running()) {
+        for (const UserAction action : line.waiting) {
+            waiting_.push(action);
+        }
+        handle([this] { form_.Timer1Timer(); });
+    } else {
+        for (const UserAction action : line.waiting) {
+            deliver(action);
+        }
+    }
+    return {};
+}
+
+std::string Session::runLine(const LocaleLine& line)
+{
+    kennzahlen_.setTrennzeichen(trennzeichenAusEinstellungen(line.tausender, line.dezimal));
+    return {};
+}
+
+std::string Session::runLine(const NoTimersLine&)
+{
+    timer1_.runOutOfTimers();
+    return {};
+}
+
+std::string Session::runLine(const StateLine&)
+{
+    out_ << stateText();
+    return {};
+}
+
+std::string Session::runLine(const CornersLine&)
+{
+    for (const TPoint& p : umriss_.Eckpunkte()) {
+        out_ << p.x << ',' << p.y << '\n';
+    }
+    return {};
+}
+
+std::string Session::runLine(const PictureLine& line)
+{
+    const QString file = QFile::decodeName(QByteArray::fromStdString(line.file));
+    if (!canvas_.image().save(file, "PNG")) {
+        return "cannot write the picture to '" + line.file + "'";
+    }
+    return {};
+}
+
+std::string Session::stateText() const
+{
+    const FormElements& e = form_.elements();
+    std::ostringstream out;
+    out << "AnzahlSchritte " << form_.AnzahlSchritte() << '\n';
+    labelLine(out, "Label_Schrittzahl", e.Label_Schrittzahl);
+    labelLine(out, "Label_Schritt", e.Label_Schritt);
+    labelLine(out, "Label_Automatik", e.Label_Automatik);
+    out << "Panel_Anleitung " << shownOrHidden(e.Panel_Anleitung_Visible) << '\n';
+    const auto wert = [&](std::string_view name, const std::string& text) {
+        out << name << " shown " << quoted(text) << '\n';
+    };
+    wert("Label_DreieckeNeuAnzahl", e.Werte.Label_DreieckeNeuAnzahl);
+    wert("Label_DreieckeGesamtAnzahl", e.Werte.Label_DreieckeGesamtAnzahl);
+    wert("Label_QMeterNeu", e.Werte.Label_QMeterNeu);
+    wert("Label_QMeterGesamt", e.Werte.Label_QMeterGesamt);
+    wert("Label_MeterNeu", e.Werte.Label_MeterNeu);
+    wert("Label_MeterGesamt", e.Werte.Label_MeterGesamt);
+    out << "Timer1 " << (timer1_.running() ? "running" : "stopped") << '\n';
+    return out.str();
+}
+
+} // namespace zackenstern::headless

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/TForm1.h"
+#include "geometry/Umriss.h"
+#include "headless/Script.h"
+#include "headless/StandIns.h"
+#include "platform/ImageCanvas.h"
+#include "statistics/Kennzahlen.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace zackenstern::headless {
+
+// The program's engine without a window: the form, the real picture and stand-ins for the
+// timer and the event loop. It starts in the state the window is in when first shown.
+class Session final {
+public:
+    // `out` receives what the output commands print and the messages of failed handlers.
+    Session(std::ostream& out, Trennzeichen trennzeichen);
+
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Performs one command. Returns an empty string, or what went wrong when a picture could
+    // not be written.
+    std::string run(const Command& command);
+
+    const TForm1& form() const { return form_; }
+    const ImageCanvas& picture() const { return canvas_; }
+
+    // The 12 lines of the `state` command.
+    std::string stateText() const;
+
+private:
+    // Runs one user action as the event loop would: a failure inside the handler is reported
+    // and ends only that handler.
+    void deliver(UserAction action);
+    template <typename Handler>
+    void handle(Handler&& handler);
+
+    std::string runLine(const ActionLine& line);
+    std::string runLine(const TickLine& line);
+    std::string runLine(const LocaleLine& line);
+    std::string runLine(const NoTimersLine& line);
+    std::string runLine(const StateLine& line);
+    std::string runLine(const CornersLine& line);
+    std::string runLine(const PictureLine& line);
+
+    std::ostream& out_;
+    ImageCanvas canvas_;
+    Umriss umriss_{canvas_};
+    Kennzahlen kennzahlen_;
+    ScriptTimer timer1_;
+    WaitingActions waiting_{[this](UserAction action) { deliver(action); }};
+    TForm1 form_{umriss_, kennzahlen_, timer1_, waiting_};
+};
+
+// `text` in double quotes, with '"' and '\' escaped by '\'.
+std::string quoted(std::string_view text);
+
+} // namespace zackenstern::headless

@@ -1,0 +1,66 @@
+// zackenstern-headless: runs the program's engine without a window from a script of actions,
+// read from standard input or from the file named by the only argument. See README.md.
+
+#include "headless/Script.h"
+#include "headless/Session.h"
+#include "platform/Precision.h"
+#include "platform/UserSeparators.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr const char* kName = "zackenstern-headless";
+
+int fail(const std::string& what, int status)
+{
+    std::cout.flush();
+    std::cerr << kName << ": " << what << '\n';
+    return status;
+}
+
+int runScript(std::istream& script)
+{
+    using namespace zackenstern;
+    headless::Session session(std::cout, leseBenutzerTrennzeichen());
+    std::string line;
+    for (long number = 1; std::getline(script, line); ++number) {
+        const headless::ParsedLine parsed = headless::parseLine(line);
+        if (const auto* error = std::get_if<headless::Unreadable>(&parsed)) {
+            return fail("line " + std::to_string(number) + ": " + error->what, 2);
+        }
+        if (const auto* command = std::get_if<headless::Command>(&parsed)) {
+            if (const std::string problem = session.run(*command); !problem.empty()) {
+                return fail("line " + std::to_string(number) + ": " + problem, 1);
+            }
+        }
+    }
+    if (script.bad()) {
+        return fail("cannot read the script", 1);
+    }
+    std::cout.flush();
+    return std::cout ? 0 : fail("cannot write the output", 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    zackenstern::setExtendedPrecision();
+    std::ios::sync_with_stdio(false);
+    if (argc > 2) {
+        return fail("usage: zackenstern-headless [SCRIPT]  (reads standard input without SCRIPT)", 2);
+    }
+    if (argc == 2) {
+        std::ifstream file(argv[1]);
+        if (!file) {
+            return fail(std::string("cannot open '") + argv[1] + "': " + std::strerror(errno), 2);
+        }
+        return runScript(file);
+    }
+    return runScript(std::cin);
+}

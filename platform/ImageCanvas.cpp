@@ -1,0 +1,54 @@
+#include "platform/ImageCanvas.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+
+#include <algorithm>
+
+namespace zackenstern {
+
+QColor toQColor(TColor color)
+{
+    return QColor(redOf(color), greenOf(color), blueOf(color));
+}
+
+ImageCanvas::ImageCanvas() : image_(kSeite, kSeite, QImage::Format_RGB32)
+{
+    image_.fill(Qt::black);
+}
+
+void ImageCanvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1) {
+        return;
+    }
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QRect aussen(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)); // QRect's corners are inclusive
+    painter.fillRect(aussen, toQColor(pen_));
+    const int rand = std::max(penWidth_, 0);
+    const QRect innen = aussen.adjusted(rand, rand, -rand, -rand);
+    if (innen.isValid()) {
+        painter.fillRect(innen, toQColor(fill_));
+    }
+}
+
+void ImageCanvas::polygon(std::span<const TPoint> points)
+{
+    points_.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        points_[i] = QPoint(points[i].x, points[i].y);
+    }
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(toQColor(pen_));
+    pen.setWidth(penWidth_);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(toQColor(fill_));
+    painter.drawPolygon(points_.data(), static_cast<int>(points_.size()), Qt::OddEvenFill);
+}
+
+} // namespace zackenstern

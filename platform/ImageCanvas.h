@@ -1,0 +1,40 @@
+#pragma once
+
+#include "geometry/Canvas.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <vector>
+
+namespace zackenstern {
+
+// The picture: a 504 x 504 raster in 24-bit colour (held as QImage::Format_RGB32, which draws
+// several times faster than packed 24-bit), drawn with QPainter without antialiasing.
+// The window shows image(); the headless driver saves it.
+class ImageCanvas final : public Canvas {
+public:
+    static constexpr int kSeite = 504;
+
+    ImageCanvas();
+
+    void setFillColor(TColor color) override { fill_ = color; }
+    void setPenColor(TColor color) override { pen_ = color; }
+    void setPenWidth(int width) override { penWidth_ = width; }
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void polygon(std::span<const TPoint> points) override;
+
+    const QImage& image() const { return image_; }
+
+private:
+    QImage image_;
+    TColor fill_ = 0;
+    TColor pen_ = 0;
+    int penWidth_ = 1;
+    std::vector<QPoint> points_; // reused, so that a polygon of the same size allocates nothing
+};
+
+// The Qt colour of a colour number 0x00BBGGRR.
+QColor toQColor(TColor color);
+
+} // namespace zackenstern
