@@ -1,0 +1,98 @@
+#include "headless/Script.h"
+
+#include <gtest/gtest.h>
+
+namespace zackenstern::headless {
+namespace {
+
+template <typename T>
+const T& commandOf(const ParsedLine& parsed)
+{
+    const auto* command = std::get_if<Command>(&parsed);
+    EXPECT_NE(command, nullptr);
+    static const T fallback{};
+    if (command == nullptr || !std::holds_alternative<T>(*command)) {
+        ADD_FAILURE() << "unexpected kind of command";
+        return fallback;
+    }
+    return std::get<T>(*command);
+}
+
+TEST(Script, SkipsBlankAndCommentLines)
+{
+    for (const char* line : {"", "   ", "\t", "# step", "  # comment", "\r"}) {
+        EXPECT_TRUE(std::holds_alternative<Skip>(parseLine(line))) << '"' << line << '"';
+    }
+}
+
+TEST(Script, ReadsEveryCommand)
+{
+    EXPECT_EQ(commandOf<ActionLine>(parseLine("step")).action, UserAction::Schritt);
+    EXPECT_EQ(commandOf<ActionLine>(parseLine("  new\t")).action, UserAction::Neu);
+    EXPECT_EQ(commandOf<ActionLine>(parseLine("auto\r")).action, UserAction::Automatik);
+    EXPECT_EQ(commandOf<ActionLine>(parseLine("help")).action, UserAction::Anleitung);
+    EXPECT_EQ(commandOf<ActionLine>(parseLine("ok")).action, UserAction::AnleitungOK);
+    EXPECT_TRUE(commandOf<TickLine>(parseLine("tick")).waiting.empty());
+    EXPECT_EQ(commandOf<TickLine>(parseLine("tick auto  new step help ok")).waiting,
+              (std::vector<UserAction>{UserAction::Automatik, UserAction::Neu, UserAction::Schritt,
+                                       UserAction::Anleitung, UserAction::AnleitungOK}));
+    EXPECT_EQ(commandOf<PictureLine>(parseLine("picture out/step3.png")).file, "out/step3.png");
+    EXPECT_TRUE(std::holds_alternative<NoTimersLine>(std::get<Command>(parseLine("no-timers"))));
+    EXPECT_TRUE(std::holds_alternative<StateLine>(std::get<Command>(parseLine("state"))));
+    EXPECT_TRUE(std::holds_alternative<CornersLine>(std::get<Command>(parseLine("corners"))));
+}
+
+TEST(Script, ReadsQuotedSeparatorSettings)
+{
+    struct Case {
+        const char* line;
+        const char* thousands;
+        const char* decimal;
+    };
+    const Case cases[] = {
+        {R"(locale "." ",")", ".", ","},
+        {R"(locale "" "")", "", ""},
+        {R"(locale   "\"" "\\")", "\"", "\\"},
+        {R"(locale " " "a b")", " ", "a b"},
+        {"locale \"\u202F\" \",\"", "\u202F", ","},
+    };
+    for (const Case& c : cases) {
+        const LocaleLine& locale = commandOf<LocaleLine>(parseLine(c.line));
+        EXPECT_EQ(locale.tausender, c.thousands) << c.line;
+        EXPECT_EQ(locale.dezimal, c.decimal) << c.line;
+    }
+}
+
+TEST(Script, NamesWhatIsWrongWithAnUnreadableLine)
+{
+    struct Case {
+        const char* line;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"jump", "unknown action 'jump'"},
+        {"Step", "unknown action 'Step'"},
+        {"step 2", "step takes no words after it"},
+        {"state now", "state takes no words after it"},
+        {"tick later", "unknown waiting action 'later' (new, step, auto, help or ok)"},
+        {"picture", "picture takes one file name: picture FILE"},
+        {"picture a b", "picture takes one file name: picture FILE"},
+        {"locale \".\"", "locale takes two quoted texts: locale \"TS\" \"DS\""},
+        {"locale . ,", "locale takes two quoted texts: locale \"TS\" \"DS\""},
+        {"locale \".\" \",", "quoted text is not closed"},
+        {"locale \"\\n\" \",\"", "bad escape in quoted text (only \\\" and \\\\ are allowed)"},
+        {"locale \".\"\",\"", "blank expected after quoted text"},
+        {"locale a\"b\" \",\"", "quote inside a word"},
+        {"\"step\"", "a line must start with an action, not a quoted text"},
+        {"picture \"a.png\"", "picture takes no quoted text"},
+    };
+    for (const Case& c : cases) {
+        const ParsedLine parsed = parseLine(c.line);
+        const auto* error = std::get_if<Unreadable>(&parsed);
+        ASSERT_NE(error, nullptr) << c.line;
+        EXPECT_EQ(error->what, c.what) << c.line;
+    }
+}
+
+} // namespace
+} // namespace zackenstern::headless

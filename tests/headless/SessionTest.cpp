@@ -1,0 +1,56 @@
+#include "headless/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <sstream>
+
+namespace zackenstern::headless {
+namespace {
+
+TEST(Session, PictureWritesTheEnginesPictureAsPng)
+{
+    std::ostringstream out;
+    Session session(out, Trennzeichen{".", ","});
+    for (int i = 0; i < 3; ++i) {
+        session.run(ActionLine{UserAction::Schritt});
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = dir.filePath("step3.png").toStdString();
+    EXPECT_EQ(session.run(PictureLine{file}), "");
+    QImage written(QString::fromStdString(file), "PNG");
+    ASSERT_EQ(written.size(), QSize(504, 504));
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), session.picture().image());
+    EXPECT_EQ(written.pixel(252, 250), qRgb(255, 251, 240));
+    EXPECT_EQ(written.pixel(5, 5), qRgb(128, 0, 0));
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(Session, APictureThatCannotBeWrittenIsReported)
+{
+    std::ostringstream out;
+    Session session(out, Trennzeichen{});
+    EXPECT_EQ(session.run(PictureLine{"/nonexistent/dir/p.png"}),
+              "cannot write the picture to '/nonexistent/dir/p.png'");
+}
+
+TEST(Session, StateEscapesQuotesAndBackslashes)
+{
+    EXPECT_EQ(quoted(R"(a"b\c)"), R"("a\"b\\c")");
+    std::ostringstream out;
+    Session session(out, Trennzeichen{});
+    session.run(LocaleLine{"\"", "\\"});
+    for (int i = 0; i < 11; ++i) {
+        session.run(ActionLine{UserAction::Schritt});
+    }
+    EXPECT_NE(session.stateText().find(R"(Label_DreieckeGesamtAnzahl shown "1\"048\"576")"),
+              std::string::npos)
+        << session.stateText();
+    EXPECT_NE(session.stateText().find(R"(Label_MeterNeu shown "13\\32 m")"), std::string::npos);
+}
+
+} // namespace
+} // namespace zackenstern::headless
