@@ -58,13 +58,17 @@ long double skaliert(long double a, int k)
     return a * gerundeteZehnerpotenz(k);
 }
 
-// The 18 significant digits of |v| > 0 and its decimal exponent E, with
-// 10^(E-1) <= |v| < 10^E, so that |v| is close to 0.d1 d2 ... d18 * 10^E.
+// The significant digits of |v| > 0, at most 18, and its decimal exponent E, so that |v| is
+// close to 0.d1 d2 ... * 10^E.
 struct Ziffern {
-    std::string ziffern;
+    std::array<char, kStellen> ziffern{};
+    int anzahl = 0;
     int exponent = 0;
+
+    char ziffer(int i) const { return i < anzahl ? ziffern[static_cast<std::size_t>(i)] : '0'; }
 };
 
+// All 18 digits, with 10^(E-1) <= |v| < 10^E.
 Ziffern achtzehnZiffern(long double betrag)
 {
     constexpr long double kUntergrenze = 1e17L;
@@ -85,49 +89,50 @@ Ziffern achtzehnZiffern(long double betrag)
         ++exponent;
     }
     assert(x >= kUntergrenze && x < kObergrenze);
-    std::array<char, kStellen + 1> text{};
-    std::snprintf(text.data(), text.size(), "%018llu",
-                  static_cast<unsigned long long>(static_cast<std::uint64_t>(x)));
-    return {std::string(text.data(), kStellen), exponent};
+    Ziffern z;
+    z.anzahl = kStellen;
+    z.exponent = exponent;
+    auto ganz = static_cast<std::uint64_t>(x);
+    for (auto it = z.ziffern.rbegin(); it != z.ziffern.rend(); ++it) {
+        *it = static_cast<char>('0' + ganz % 10);
+        ganz /= 10;
+    }
+    return z;
 }
 
 // Keeps the first r digits, rounding half up at the cut; a carry into a new leading digit
 // leaves the single digit 1 and raises the exponent.
 void schneiden(Ziffern& z, int r)
 {
-    const auto stelle = static_cast<std::size_t>(r);
-    if (stelle >= z.ziffern.size()) {
+    if (r >= z.anzahl) {
         return;
     }
-    const bool aufrunden = z.ziffern[stelle] >= '5';
-    z.ziffern.resize(stelle);
+    const bool aufrunden = z.ziffern[static_cast<std::size_t>(r)] >= '5';
+    z.anzahl = r;
     if (!aufrunden) {
         return;
     }
-    for (auto it = z.ziffern.rbegin(); it != z.ziffern.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
+    for (int i = r - 1; i >= 0; --i) {
+        char& ziffer = z.ziffern[static_cast<std::size_t>(i)];
+        if (ziffer != '9') {
+            ++ziffer;
             return;
         }
-        *it = '0';
+        ziffer = '0';
     }
-    z.ziffern = "1";
+    z.ziffern[0] = '1';
+    z.anzahl = 1;
     ++z.exponent;
 }
 
-std::string festeForm(const Ziffern& z, int d, const Trennzeichen& t)
+void festeForm(std::string& text, const Ziffern& z, int d, const Trennzeichen& t)
 {
-    const auto ziffer = [&](int i) {
-        return i < static_cast<int>(z.ziffern.size()) ? z.ziffern[static_cast<std::size_t>(i)]
-                                                       : '0';
-    };
-    std::string text;
     if (z.exponent <= 0) {
-        text = "0";
+        text += '0';
     } else {
         for (int i = 0; i < z.exponent; ++i) {
             const int rest = z.exponent - i;
-            text += ziffer(i);
+            text += z.ziffer(i);
             if (rest > 1 && (rest - 1) % 3 == 0) {
                 text += t.tausender;
             }
@@ -139,22 +144,20 @@ std::string festeForm(const Ziffern& z, int d, const Trennzeichen& t)
         text.append(static_cast<std::size_t>(nullen), '0');
         const int erste = std::max(z.exponent, 0);
         for (int i = 0; i < d - nullen; ++i) {
-            text += ziffer(erste + i);
+            text += z.ziffer(erste + i);
         }
     }
-    return text;
 }
 
-std::string exponentenForm(const Ziffern& z, const Trennzeichen& t)
+void exponentenForm(std::string& text, const Ziffern& z, const Trennzeichen& t)
 {
-    std::string text(1, z.ziffern.front());
-    if (z.ziffern.size() > 1) {
+    text += z.ziffern[0];
+    if (z.anzahl > 1) {
         text += t.dezimal;
-        text.append(z.ziffern, 1);
+        text.append(z.ziffern.data() + 1, static_cast<std::size_t>(z.anzahl - 1));
     }
     text += 'E';
     text += std::to_string(z.exponent - 1);
-    return text;
 }
 
 } // namespace
@@ -174,16 +177,20 @@ std::string Zahltext(long double v, int p, int d, const Trennzeichen& trennzeich
         } else {
             schneiden(z, std::min(r, p));
         }
-        while (!z.ziffern.empty() && z.ziffern.back() == '0') {
-            z.ziffern.pop_back();
+        while (z.anzahl > 0 && z.ziffern[static_cast<std::size_t>(z.anzahl - 1)] == '0') {
+            --z.anzahl;
         }
     }
 
-    std::string text = (v < 0 && !z.ziffern.empty()) ? "-" : "";
+    std::string text;
+    text.reserve(48);
+    if (v < 0 && z.anzahl > 0) {
+        text += '-';
+    }
     if (z.exponent <= p) {
-        text += festeForm(z, d, trennzeichen);
+        festeForm(text, z, d, trennzeichen);
     } else {
-        text += exponentenForm(z, trennzeichen);
+        exponentenForm(text, z, trennzeichen);
     }
     return text;
 }

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a task needs, when they are missing.
+# usage: scripts/deps.sh build|test
+#   build: what the program needs to build and run
+#   test:  that, plus the tests and benchmarks
+set -euo pipefail
+
+build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev)
+test_packages=(libgtest-dev libbenchmark-dev locales-all)
+
+case "${1:-}" in
+  build) wanted=("${build_packages[@]}") ;;
+  test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 build|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [ "$status" = installed ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing Debian packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "Please run as root, or install sudo, or run: apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
