@@ -3,14 +3,12 @@
 # a short demonstration: it prints the figures and writes pictures to build/app/demo/.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$root/build/app
 
 bash "$root/scripts/deps.sh" build
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZACKENSTERN_BUILD_TESTS=OFF -DZACKENSTERN_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+bash "$root/scripts/build.sh" app RelWithDebInfo \
+  -DZACKENSTERN_BUILD_TESTS=OFF -DZACKENSTERN_BUILD_BENCHMARKS=OFF
 
-mkdir -p "$build/demo"
-cd "$build/demo"
-"$build/headless/zackenstern-headless" "$root/headless/demo.script"
-echo "Pictures: $build/demo/schritt-1.png ... schritt-6.png"
+mkdir -p "$root/build/app/demo"
+cd "$root/build/app/demo"
+"$root/build/app/headless/zackenstern-headless" "$root/headless/demo.script"
+echo "Pictures: $root/build/app/demo/schritt-1.png ... schritt-6.png"

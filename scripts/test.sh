@@ -3,11 +3,9 @@
 # Needs no display.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$root/build/test
 
 bash "$root/scripts/deps.sh" test
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+bash "$root/scripts/build.sh" test RelWithDebInfo \
   -DZACKENSTERN_BUILD_TESTS=ON -DZACKENSTERN_BUILD_BENCHMARKS=ON
-cmake --build "$build" --parallel "$(nproc)"
-cd "$build"
+cd "$root/build/test"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
