@@ -24,6 +24,7 @@ void ImageCanvas::rectangle(int x1, int y1, int x2, int y2)
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
+    ++changes_;
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QRect aussen(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)); // QRect's corners are inclusive
@@ -37,6 +38,7 @@ void ImageCanvas::rectangle(int x1, int y1, int x2, int y2)
 
 void ImageCanvas::polygon(std::span<const TPoint> points)
 {
+    ++changes_;
     points_.resize(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         points_[i] = QPoint(points[i].x, points[i].y);

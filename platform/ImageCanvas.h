@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include <cstdint>
 #include <vector>
 
 namespace zackenstern {
@@ -25,12 +26,16 @@ public:
     void polygon(std::span<const TPoint> points) override;
 
     const QImage& image() const { return image_; }
+    // Counts the rectangles and polygons drawn so far, so that a view can tell whether the
+    // picture changed since it last showed it.
+    std::uint64_t changes() const { return changes_; }
 
 private:
     QImage image_;
     TColor fill_ = 0;
     TColor pen_ = 0;
     int penWidth_ = 1;
+    std::uint64_t changes_ = 0;
     std::vector<QPoint> points_; // reused, so that a polygon of the same size allocates nothing
 };
 

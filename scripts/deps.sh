@@ -5,7 +5,7 @@
 #   test:  that, plus the tests and benchmarks
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev)
+build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation2)
 test_packages=(libgtest-dev libbenchmark-dev locales-all)
 
 case "${1:-}" in

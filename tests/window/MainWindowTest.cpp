@@ -1,0 +1,415 @@
+#include "window/MainWindow.h"
+
+#include "window/ClickableLabel.h"
+#include "window/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+// Readable QStrings in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace zackenstern {
+namespace {
+
+QColor background(const QWidget* w)
+{
+    return w->palette().color(QPalette::Window);
+}
+
+QColor rgb(int r, int g, int b)
+{
+    return QColor(r, g, b);
+}
+
+// Runs `action` later from the event queue: it is then waiting when a tick lets events run.
+void queue(std::function<void()> action)
+{
+    QMetaObject::invokeMethod(qApp, std::move(action), Qt::QueuedConnection);
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { start(); }
+
+    void start(int tickIntervalMs = Timer::kIntervalMs)
+    {
+        program.reset();
+        program = std::make_unique<Program>(tickIntervalMs);
+        window().show();
+        QApplication::setActiveWindow(&window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+
+    MainWindow& window() { return program->window; }
+
+    template <typename T = QLabel>
+    T* element(const char* name)
+    {
+        auto* w = window().findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLabel* label(const char* name) { return element<QLabel>(name); }
+    QString text(const char* name) { return label(name)->text(); }
+
+    QAction* action(const char* name) { return window().findChild<QAction*>(QString::fromLatin1(name)); }
+
+    void click(const char* name) { QTest::mouseClick(label(name), Qt::LeftButton); }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window();
+        QTest::keyClick(target, k, modifiers);
+    }
+
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(MainWindowTest, StartsReadyWithEveryElementInPlace)
+{
+    EXPECT_EQ(window().windowTitle(), "Zackenstern");
+    EXPECT_EQ(window().frameGeometry(), QRect(172, 159, 780, 570));
+    EXPECT_EQ(text("Label_Schrittzahl"), "0");
+    EXPECT_EQ(text("Label_Schritt"), "Schritt 1");
+    EXPECT_EQ(text("Label_Automatik"), "Automatik ein");
+    EXPECT_FALSE(element<QWidget>("Panel_Anleitung")->isVisible());
+    EXPECT_FALSE(program->timer1.running());
+    for (const char* name : {"Label_DreieckeNeuAnzahl", "Label_DreieckeGesamtAnzahl"}) {
+        EXPECT_EQ(text(name), "0");
+    }
+    EXPECT_EQ(text("Label_QMeterGesamt"), "0 m²");
+    EXPECT_EQ(text("Label_MeterGesamt"), "0 m");
+
+    struct Place {
+        const char* name;
+        QRect geometry;
+    };
+    const Place places[] = {
+        {"Image1", {9, 9, 504, 504}},
+        {"Label_Schritt", {555, 420, 120, 30}},
+        {"Label_Automatik", {555, 468, 120, 30}},
+        {"Panel_Anleitung", {30, 45, 432, 132}},
+        {"Panel_Neu", {519, 88, 240, 150}},
+        {"Panel1", {519, 240, 240, 150}},
+        {"Memo_Anleitung", {6, 6, 423, 87}},
+        {"Label_AnleitungOK", {186, 93, 60, 30}},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(element<QWidget>(p.name)->geometry(), p.geometry) << p.name;
+    }
+    // Title labels fit their text, 20 px high; the widths are those of the reference font, which
+    // the metric-compatible substitute meets to within 2 px.
+    const Place titles[] = {
+        {"Label_Schritte", {525, 30, 75, 20}},      {"Label_DreieckeNeu", {6, 6, 103, 20}},
+        {"Label_UmfangNeu", {6, 54, 102, 20}},      {"Label_FlaecheNeu", {6, 102, 88, 20}},
+        {"Label_DreieckeGesamt", {6, 6, 140, 20}},  {"Label_UmfangGesamt", {6, 54, 119, 20}},
+        {"Label_FlaecheGesamt", {6, 102, 110, 20}},
+    };
+    for (const Place& p : titles) {
+        QLabel* l = label(p.name);
+        EXPECT_EQ(l->pos(), p.geometry.topLeft()) << p.name;
+        EXPECT_EQ(l->height(), 20) << p.name;
+        EXPECT_EQ(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << p.name;
+        EXPECT_NEAR(l->width(), p.geometry.width(), 2) << p.name;
+    }
+
+    EXPECT_EQ(background(label("Label_Schritt")), rgb(255, 255, 220));
+    EXPECT_EQ(background(label("Label_AnleitungOK")), rgb(255, 224, 128));
+    EXPECT_EQ(background(element<QWidget>("Panel_Neu")), rgb(255, 255, 220));
+    EXPECT_EQ(background(label("Label_Schritte")), rgb(255, 251, 240));
+
+    // What the window shows is the engine's picture, pixel for pixel.
+    click("Label_Schritt");
+    click("Label_Schritt");
+    const QImage shown = element<QWidget>("Image1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, program->picture.image());
+}
+
+TEST_F(MainWindowTest, InstructionPanelOpensWithF1AndClosesWithOkOrAStep)
+{
+    QWidget* panel = element<QWidget>("Panel_Anleitung");
+    key(Qt::Key_F1);
+    EXPECT_TRUE(panel->isVisible());
+    click("Label_AnleitungOK");
+    EXPECT_FALSE(panel->isVisible());
+    key(Qt::Key_F1);
+    EXPECT_TRUE(panel->isVisible());
+    click("Label_Schritt");
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(text("Label_Schrittzahl"), "1");
+}
+
+TEST_F(MainWindowTest, HighlightFollowsThePointerAndAHiddenLabelLosesIt)
+{
+    struct Case {
+        const char* name;
+        QColor over;
+        QColor normal;
+    };
+    key(Qt::Key_F1);
+    const Case cases[] = {{"Label_Schritt", rgb(255, 224, 128), rgb(255, 255, 220)},
+                          {"Label_Automatik", rgb(255, 224, 128), rgb(255, 255, 220)},
+                          {"Label_AnleitungOK", rgb(255, 255, 128), rgb(255, 224, 128)}};
+    for (const Case& c : cases) {
+        QLabel* l = label(c.name);
+        QTest::mouseMove(l);
+        EXPECT_EQ(background(l), c.over) << c.name;
+        QTest::mouseMove(&window(), QPoint(700, 30));
+        EXPECT_EQ(background(l), c.normal) << c.name;
+    }
+
+    // The 36th click hides the step label under the pointer: it gets its normal colour back.
+    QLabel* step = label("Label_Schritt");
+    for (int i = 0; i < 36; ++i) {
+        QTest::mouseMove(step);
+        QTest::mouseClick(step, Qt::LeftButton);
+        QTest::mouseMove(step, QPoint(5, 5)); // move between clicks: no double click
+    }
+    EXPECT_FALSE(step->isVisible());
+    EXPECT_EQ(background(step), rgb(255, 255, 220));
+    EXPECT_EQ(text("Label_Schrittzahl"), "36");
+}
+
+TEST_F(MainWindowTest, ADoubleClickCountsOnceAndADragOutsideNotAtAll)
+{
+    QLabel* step = label("Label_Schritt");
+    QTest::mouseClick(step, Qt::LeftButton);
+    QTest::mouseDClick(step, Qt::LeftButton);
+    QTest::mouseRelease(step, Qt::LeftButton);
+    EXPECT_EQ(text("Label_Schrittzahl"), "1");
+
+    QTest::mousePress(step, Qt::LeftButton);
+    QTest::mouseRelease(step, Qt::LeftButton, {}, QPoint(200, 15)); // outside the label
+    EXPECT_EQ(text("Label_Schrittzahl"), "1");
+
+    QTest::mouseClick(step, Qt::RightButton);
+    EXPECT_EQ(text("Label_Schrittzahl"), "1");
+}
+
+TEST_F(MainWindowTest, ShortcutsWorkAloneAlsoInTheTextBoxButNotWithModifiers)
+{
+    click("Label_Schritt");
+    for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+        key(Qt::Key_F2, modifier);
+        key(Qt::Key_F1, modifier);
+        key(Qt::Key_Escape, modifier);
+    }
+    EXPECT_EQ(text("Label_Schrittzahl"), "1");
+    EXPECT_FALSE(element<QWidget>("Panel_Anleitung")->isVisible());
+    EXPECT_TRUE(window().isVisible());
+
+    key(Qt::Key_F1);
+    auto* memo = element<QPlainTextEdit>("Memo_Anleitung");
+    memo->setFocus();
+    ASSERT_TRUE(memo->hasFocus());
+    key(Qt::Key_F2);
+    EXPECT_EQ(text("Label_Schrittzahl"), "0");
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window().isVisible());
+}
+
+TEST_F(MainWindowTest, MenuShowsItsShortcutsAndInfoEntriesChangeNothing)
+{
+    EXPECT_EQ(action("MainMenu_SpielNeu")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(action("MainMenu_SpielBeenden")->shortcut().toString(QKeySequence::NativeText), "Esc");
+    EXPECT_EQ(action("MainMenu_Anleitung")->text(), "Anleitung");
+    click("Label_Schritt");
+    for (const char* info : {"MainMenu_Info1", "MainMenu_Info2", "MainMenu_Info3"}) {
+        ASSERT_NE(action(info), nullptr) << info;
+        EXPECT_TRUE(action(info)->isEnabled());
+        action(info)->trigger();
+    }
+    EXPECT_EQ(text("Label_Schrittzahl"), "1");
+    EXPECT_FALSE(element<QWidget>("Panel_Anleitung")->isVisible());
+    EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(MainWindowTest, TypedTextSurvivesAReset)
+{
+    key(Qt::Key_F1);
+    auto* memo = element<QPlainTextEdit>("Memo_Anleitung");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, " Probe");
+    key(Qt::Key_F2);
+    EXPECT_TRUE(memo->toPlainText().endsWith("verfahren. Probe"));
+    EXPECT_TRUE(element<QWidget>("Panel_Anleitung")->isVisible()); // a reset leaves it open
+}
+
+TEST_F(MainWindowTest, ASmallerWindowKeepsElementsInPlaceAndScrolls)
+{
+    window().resize(400, 300);
+    QTest::qWait(20);
+    auto* scroll = window().findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_EQ(element<QWidget>("Image1")->geometry(), QRect(9, 9, 504, 504));
+    EXPECT_EQ(label("Label_Schritt")->geometry(), QRect(555, 420, 120, 30));
+}
+
+TEST_F(MainWindowTest, SeparatorsAreReadAgainWhenTheSettingsChange)
+{
+    const std::optional<std::string> saved
+        = std::getenv("LC_ALL") ? std::optional<std::string>(std::getenv("LC_ALL")) : std::nullopt;
+    QEvent change(QEvent::LocaleChange);
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    QCoreApplication::sendEvent(qApp, &change);
+    for (int i = 0; i < 16; ++i) {
+        click("Label_Schritt");
+        QTest::mouseMove(&window(), QPoint(5, 100 + i)); // no double clicks
+    }
+    EXPECT_EQ(text("Label_DreieckeGesamtAnzahl"), "1.073.741.824");
+
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    QCoreApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(text("Label_DreieckeGesamtAnzahl"), "1.073.741.824"); // shown texts keep their form
+    click("Label_Schritt");
+    EXPECT_EQ(text("Label_DreieckeGesamtAnzahl"), "4,295 Millionen");
+    EXPECT_EQ(text("Label_MeterNeu"), "74.83 m");
+
+    if (saved) {
+        setenv("LC_ALL", saved->c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+    QCoreApplication::sendEvent(qApp, &change);
+}
+
+class AutomaticModeTest : public MainWindowTest {
+protected:
+    static constexpr int kFast = 5; // ms, instead of 1500
+
+    void SetUp() override { start(kFast); }
+
+    int counter() { return text("Label_Schrittzahl").toInt(); }
+};
+
+TEST_F(AutomaticModeTest, RunsToTheEndThenGivesOneStepPerSwitchOn)
+{
+    key(Qt::Key_F1);
+    click("Label_Automatik");
+    EXPECT_EQ(text("Label_Automatik"), "Automatik aus");
+    EXPECT_FALSE(label("Label_Schritt")->isVisible());
+    EXPECT_FALSE(element<QWidget>("Panel_Anleitung")->isVisible());
+    EXPECT_EQ(counter(), 0); // no step at once
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter() >= 1; }));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !program->timer1.running(); }, 5000));
+    EXPECT_EQ(counter(), 36);
+    EXPECT_EQ(text("Label_Automatik"), "Automatik aus");
+    EXPECT_FALSE(label("Label_Schritt")->isVisible());
+
+    click("Label_Automatik"); // off
+    EXPECT_EQ(text("Label_Automatik"), "Automatik ein");
+    EXPECT_TRUE(label("Label_Schritt")->isVisible());
+    EXPECT_EQ(text("Label_Schritt"), "Schritt 36");
+
+    click("Label_Automatik"); // on: exactly one more step
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter() == 37; }));
+    QTest::qWait(10 * kFast);
+    EXPECT_EQ(counter(), 37);
+    EXPECT_FALSE(program->timer1.running());
+    EXPECT_EQ(text("Label_Automatik"), "Automatik aus");
+}
+
+TEST_F(AutomaticModeTest, SwitchingOffOrResettingDuringARunStopsIt)
+{
+    click("Label_Automatik");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter() >= 3; }));
+    click("Label_Automatik");
+    const int stoppedAt = counter();
+    EXPECT_EQ(text("Label_Schritt"), QString("Schritt %1").arg(stoppedAt + 1));
+    EXPECT_TRUE(label("Label_Schritt")->isVisible());
+    QTest::qWait(10 * kFast);
+    EXPECT_EQ(counter(), stoppedAt);
+
+    click("Label_Automatik");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter() > stoppedAt; }));
+    key(Qt::Key_F2);
+    EXPECT_FALSE(program->timer1.running());
+    EXPECT_EQ(text("Label_Automatik"), "Automatik ein");
+    EXPECT_EQ(text("Label_Schrittzahl"), "0");
+    EXPECT_EQ(text("Label_Schritt"), "Schritt 1");
+    EXPECT_TRUE(label("Label_Schritt")->isVisible());
+}
+
+TEST_F(AutomaticModeTest, EventsWaitingAtATickRunBeforeItsStep)
+{
+    start(); // the real interval: ticks come only when the test delivers them
+    click("Label_Schritt");
+    QTest::mouseMove(&window(), QPoint(5, 5));
+    click("Label_Automatik");
+
+    queue([&] { key(Qt::Key_F1); });
+    program->timer1.deliverTick();
+    EXPECT_EQ(counter(), 2);
+    EXPECT_FALSE(element<QWidget>("Panel_Anleitung")->isVisible()); // opened, closed by the step
+
+    queue([&] { click("Label_Automatik"); });
+    program->timer1.deliverTick();
+    EXPECT_EQ(counter(), 3); // switched off, and the tick's step still follows
+    EXPECT_EQ(text("Label_Automatik"), "Automatik ein");
+    EXPECT_TRUE(label("Label_Schritt")->isVisible());
+    EXPECT_EQ(text("Label_Schritt"), "Schritt 4");
+
+    click("Label_Automatik");
+    queue([&] { key(Qt::Key_F2); });
+    program->timer1.deliverTick();
+    EXPECT_EQ(counter(), 1); // step 1 of the new animation
+    EXPECT_EQ(text("Label_Automatik"), "Automatik ein");
+    EXPECT_EQ(text("Label_Schritt"), "Schritt 2");
+    EXPECT_FALSE(program->timer1.running());
+
+    click("Label_Automatik");
+    queue([&] { key(Qt::Key_Escape); });
+    program->timer1.deliverTick();
+    EXPECT_FALSE(window().isVisible()); // closed; the step ran all the same
+    EXPECT_EQ(counter(), 2);
+}
+
+TEST_F(AutomaticModeTest, ATimerThatCannotStartShowsTheErrorAndLeavesTheToggleHalfDone)
+{
+    start(-1); // a QTimer with a negative interval gets no system timer
+    key(Qt::Key_F1);
+    std::optional<QString> shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    click("Label_Automatik");
+    ASSERT_TRUE(shown.has_value()) << "no error box";
+    EXPECT_EQ(*shown, "Not enough timers available.");
+    EXPECT_EQ(text("Label_Automatik"), "Automatik aus");
+    EXPECT_TRUE(element<QWidget>("Panel_Anleitung")->isVisible());
+    EXPECT_TRUE(label("Label_Schritt")->isVisible());
+    EXPECT_FALSE(program->timer1.running());
+
+    click("Label_Automatik"); // the switch-off path
+    EXPECT_EQ(text("Label_Automatik"), "Automatik ein");
+}
+
+} // namespace
+} // namespace zackenstern

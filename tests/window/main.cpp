@@ -1,0 +1,21 @@
+// The window tests need one QApplication for the whole run.
+
+#include "platform/Precision.h"
+#include "window/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    zackenstern::setExtendedPrecision();
+    ::testing::InitGoogleTest(&argc, argv);
+    // No display needed: Qt's offscreen platform, unless the caller chose another one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    zackenstern::configureFonts();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,49 @@
+#include "window/ClickableLabel.h"
+
+#include <QMouseEvent>
+
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+}
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+    }
+    event->accept();
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) {
+        emit clicked();
+    }
+}
+
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void ClickableLabel::enterEvent(QEnterEvent* event)
+{
+    QLabel::enterEvent(event);
+    emit entered();
+}
+
+void ClickableLabel::leaveEvent(QEvent* event)
+{
+    QLabel::leaveEvent(event);
+    pressed_ = false;
+    emit left();
+}

@@ -1,0 +1,32 @@
+#include "window/Program.h"
+
+#include "platform/UserSeparators.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFont>
+
+namespace zackenstern {
+
+SeparatorWatcher::SeparatorWatcher(Kennzahlen& kennzahlen) : kennzahlen_(kennzahlen)
+{
+    kennzahlen_.setTrennzeichen(leseBenutzerTrennzeichen());
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool SeparatorWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance()) {
+        kennzahlen_.setTrennzeichen(leseBenutzerTrennzeichen());
+    }
+    return false;
+}
+
+Program::Program(int tickIntervalMs) : timer1(tickIntervalMs) {}
+
+void configureFonts()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+} // namespace zackenstern
