@@ -172,14 +172,4 @@ ParsedLine parseLine(std::string_view line)
     return interpret(std::get<std::vector<Word>>(split));
 }
 
-std::string_view wordOf(UserAction action)
-{
-    for (const auto& [w, a] : kActionWords) {
-        if (a == action) {
-            return w;
-        }
-    }
-    return {};
-}
-
 } // namespace zackenstern::headless

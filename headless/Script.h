@@ -44,7 +44,4 @@ using ParsedLine = std::variant<Skip, Command, Unreadable>;
 // Reads one line (without its line break; a trailing carriage return is ignored).
 ParsedLine parseLine(std::string_view line);
 
-// The word of a user action in scripts ("new", "step", "auto", "help", "ok").
-std::string_view wordOf(UserAction action);
-
 } // namespace zackenstern::headless
