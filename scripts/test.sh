@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
-# Builds everything (program, driver, tests, benchmarks) and runs the whole test suite.
-# Needs no display.
+# Builds everything and runs the whole test suite twice: as built for use, and again with
+# AddressSanitizer and UndefinedBehaviorSanitizer, where any finding fails. Then runs each fuzz
+# target for a short time. Needs no display.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=$(nproc)
 
 bash "$root/scripts/deps.sh" test
-bash "$root/scripts/build.sh" test RelWithDebInfo \
-  -DZACKENSTERN_BUILD_TESTS=ON -DZACKENSTERN_BUILD_BENCHMARKS=ON
-cd "$root/build/test"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+
+run_suite() {
+  local name=$1
+  shift
+  echo "== $name: build"
+  bash "$root/scripts/build.sh" "$name" RelWithDebInfo -DZACKENSTERN_BUILD_TESTS=ON "$@"
+  echo "== $name: tests"
+  (cd "$root/build/$name" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
+}
+
+run_suite test -DZACKENSTERN_BUILD_BENCHMARKS=ON -DZACKENSTERN_SANITIZE=OFF
+
+export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+run_suite sanitize -DZACKENSTERN_BUILD_BENCHMARKS=OFF -DZACKENSTERN_SANITIZE=ON

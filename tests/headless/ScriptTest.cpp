@@ -57,7 +57,8 @@ TEST(Script, ReadsQuotedSeparatorSettings)
         {"locale \"\u202F\" \",\"", "\u202F", ","},
     };
     for (const Case& c : cases) {
-        const LocaleLine& locale = commandOf<LocaleLine>(parseLine(c.line));
+        const ParsedLine parsed = parseLine(c.line);
+        const LocaleLine& locale = commandOf<LocaleLine>(parsed);
         EXPECT_EQ(locale.tausender, c.thousands) << c.line;
         EXPECT_EQ(locale.dezimal, c.decimal) << c.line;
     }
