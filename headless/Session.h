@@ -27,7 +27,9 @@ public:
     std::string run(const Command& command);
 
     const TForm1& form() const { return form_; }
+    const Umriss& outline() const { return umriss_; }
     const ImageCanvas& picture() const { return canvas_; }
+    bool timerRunning() const { return timer1_.running(); }
 
     // The 12 lines of the `state` command.
     std::string stateText() const;
