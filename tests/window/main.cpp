@@ -7,10 +7,14 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     zackenstern::setExtendedPrecision();
     ::testing::InitGoogleTest(&argc, argv);
+    // The texts under test use German separators, whatever the caller's settings are.
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
     // No display needed: Qt's offscreen platform, unless the caller chose another one.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
