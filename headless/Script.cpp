@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace zackenstern::headless {
@@ -170,6 +171,55 @@ ParsedLine parseLine(std::string_view line)
         return std::move(*error);
     }
     return interpret(std::get<std::vector<Word>>(split));
+}
+
+std::string quoted(std::string_view text)
+{
+    std::string result = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            result += '\\';
+        }
+        result += c;
+    }
+    result += '"';
+    return result;
+}
+
+std::string scriptLine(const Command& command)
+{
+    const auto word = [](UserAction action) {
+        for (const auto& [w, a] : kActionWords) {
+            if (a == action) {
+                return std::string(w);
+            }
+        }
+        return std::string();
+    };
+    return std::visit(
+        [&](const auto& line) -> std::string {
+            using T = std::decay_t<decltype(line)>;
+            if constexpr (std::is_same_v<T, ActionLine>) {
+                return word(line.action);
+            } else if constexpr (std::is_same_v<T, TickLine>) {
+                std::string text = "tick";
+                for (const UserAction a : line.waiting) {
+                    text += ' ' + word(a);
+                }
+                return text;
+            } else if constexpr (std::is_same_v<T, LocaleLine>) {
+                return "locale " + quoted(line.tausender) + ' ' + quoted(line.dezimal);
+            } else if constexpr (std::is_same_v<T, NoTimersLine>) {
+                return "no-timers";
+            } else if constexpr (std::is_same_v<T, StateLine>) {
+                return "state";
+            } else if constexpr (std::is_same_v<T, CornersLine>) {
+                return "corners";
+            } else {
+                return "picture " + line.file;
+            }
+        },
+        command);
 }
 
 } // namespace zackenstern::headless

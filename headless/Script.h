@@ -12,21 +12,31 @@ namespace zackenstern::headless {
 // One line of a driver script. Words are separated by blanks (spaces and tabs).
 struct ActionLine {
     UserAction action;
+    friend bool operator==(const ActionLine&, const ActionLine&) = default;
 };
 // 1500 ms pass; `waiting` are the events already queued when the tick arrives.
 struct TickLine {
     std::vector<UserAction> waiting;
+    friend bool operator==(const TickLine&, const TickLine&) = default;
 };
 // The user's raw separator settings change to these texts, and the change is announced.
 struct LocaleLine {
     std::string tausender;
     std::string dezimal;
+    friend bool operator==(const LocaleLine&, const LocaleLine&) = default;
 };
-struct NoTimersLine {};
-struct StateLine {};
-struct CornersLine {};
+struct NoTimersLine {
+    friend bool operator==(const NoTimersLine&, const NoTimersLine&) = default;
+};
+struct StateLine {
+    friend bool operator==(const StateLine&, const StateLine&) = default;
+};
+struct CornersLine {
+    friend bool operator==(const CornersLine&, const CornersLine&) = default;
+};
 struct PictureLine {
     std::string file;
+    friend bool operator==(const PictureLine&, const PictureLine&) = default;
 };
 
 using Command
@@ -43,5 +53,11 @@ using ParsedLine = std::variant<Skip, Command, Unreadable>;
 
 // Reads one line (without its line break; a trailing carriage return is ignored).
 ParsedLine parseLine(std::string_view line);
+
+// The line that reads back as `command`. File names are written as they are: one word.
+std::string scriptLine(const Command& command);
+
+// `text` in double quotes, with '"' and '\' escaped by '\'.
+std::string quoted(std::string_view text);
 
 } // namespace zackenstern::headless

@@ -23,19 +23,6 @@ void labelLine(std::ostream& out, std::string_view name, const LabelZustand& lab
 
 } // namespace
 
-std::string quoted(std::string_view text)
-{
-    std::string result = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            result += '\\';
-        }
-        result += c;
-    }
-    result += '"';
-    return result;
-}
-
 Session::Session(std::ostream& out, Trennzeichen trennzeichen) : out_(out)
 {
     kennzahlen_.setTrennzeichen(std::move(trennzeichen));

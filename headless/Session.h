@@ -58,7 +58,4 @@ private:
     TForm1 form_{umriss_, kennzahlen_, timer1_, waiting_};
 };
 
-// `text` in double quotes, with '"' and '\' escaped by '\'.
-std::string quoted(std::string_view text);
-
 } // namespace zackenstern::headless

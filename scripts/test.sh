@@ -22,3 +22,6 @@ run_suite test -DZACKENSTERN_BUILD_BENCHMARKS=ON -DZACKENSTERN_SANITIZE=OFF
 export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 run_suite sanitize -DZACKENSTERN_BUILD_BENCHMARKS=OFF -DZACKENSTERN_SANITIZE=ON
+
+echo "== fuzzing"
+bash "$root/fuzz/run.sh" 60

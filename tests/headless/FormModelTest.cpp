@@ -27,32 +27,6 @@ const std::array<LocaleLine, 5> kLocales{{
     {"xx", ""},
 }};
 
-std::string scriptLine(const Command& command)
-{
-    static const char* const kWords[] = {"new", "step", "auto", "help", "ok"};
-    const auto word = [](UserAction a) { return std::string(kWords[static_cast<int>(a)]); };
-    return std::visit(
-        [&](const auto& c) -> std::string {
-            using T = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<T, ActionLine>) {
-                return word(c.action);
-            } else if constexpr (std::is_same_v<T, TickLine>) {
-                std::string line = "tick";
-                for (const UserAction a : c.waiting) {
-                    line += ' ' + word(a);
-                }
-                return line;
-            } else if constexpr (std::is_same_v<T, LocaleLine>) {
-                return "locale " + headless::quoted(c.tausender) + " " + headless::quoted(c.dezimal);
-            } else if constexpr (std::is_same_v<T, NoTimersLine>) {
-                return "no-timers";
-            } else {
-                return "state";
-            }
-        },
-        command);
-}
-
 // What the figures, the outline and the picture must be after each step, computed once by
 // stepping the parts on their own.
 struct Reference {

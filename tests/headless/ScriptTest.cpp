@@ -64,6 +64,28 @@ TEST(Script, ReadsQuotedSeparatorSettings)
     }
 }
 
+TEST(Script, EveryCommandWritesAsALineThatReadsBackTheSame)
+{
+    const Command commands[] = {
+        ActionLine{UserAction::Neu},
+        ActionLine{UserAction::AnleitungOK},
+        TickLine{},
+        TickLine{{UserAction::Automatik, UserAction::Schritt, UserAction::Anleitung}},
+        LocaleLine{"\"", "\\"},
+        LocaleLine{"", "a b"},
+        NoTimersLine{},
+        StateLine{},
+        CornersLine{},
+        PictureLine{"out/p.png"},
+    };
+    for (const Command& command : commands) {
+        const std::string line = scriptLine(command);
+        const ParsedLine parsed = parseLine(line);
+        ASSERT_TRUE(std::holds_alternative<Command>(parsed)) << line;
+        EXPECT_TRUE(std::get<Command>(parsed) == command) << line;
+    }
+}
+
 TEST(Script, NamesWhatIsWrongWithAnUnreadableLine)
 {
     struct Case {
