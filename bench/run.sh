@@ -1,24 +1,52 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks and prints each figure with the ratios that matter.
+# Builds and runs the benchmarks and prints each figure with the ratios that matter:
+# the animation against the bare cost of its parts, one figure step, and the window against a
+# bare Qt window (start-up to the first painted frame, peak memory, click to repaint).
+# Needs no display: the window figures run under Xvfb (start-up) and offscreen (repaint).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build/bench
+runs=${STARTUP_RUNS:-21}
 
-bash "$root/scripts/deps.sh" test
+bash "$root/scripts/deps.sh" bench
 bash "$root/scripts/build.sh" bench Release \
   -DZACKENSTERN_BUILD_TESTS=OFF -DZACKENSTERN_BUILD_BENCHMARKS=ON >/dev/null
 
-"$build/bench/zackenstern-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_format=csv 2>/dev/null | awk -F, '
-  /_median"?,/ {
-    name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
-    t[name] = $4; unit[name] = $5
+medians() {
+  # Google Benchmark CSV -> "name median unit" lines
+  awk -F, '/_median"?,/ { name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); print name, $4, $5 }'
+}
+{
+  "$build/bench/zackenstern-bench" --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
+  QT_QPA_PLATFORM=offscreen "$build/bench/zackenstern-window-bench" --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
+} >"$build/figures.txt"
+
+# Start-up: alternate the two programs, each in a fresh process under one Xvfb server.
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  for ((i = 0; i < $2; i++)); do
+    for kind in zackenstern bare; do
+      echo "$kind $("$1" "$kind" 2>/dev/null)"
+    done
+  done' probe "$build/bench/zackenstern-startup-probe" "$runs" >"$build/startup.txt"
+
+awk '
+  FNR == NR { t[$1] = $2; unit[$1] = $3; next }
+  { ms[$1, ++n[$1]] = $2; kib[$1, n[$1]] = $3 }
+  function median(a, kind, count,   i, j, v, tmp) {
+    for (i = 1; i <= count; i++) v[i] = a[kind, i]
+    for (i = 1; i <= count; i++) for (j = i + 1; j <= count; j++) if (v[j] < v[i]) { tmp = v[i]; v[i] = v[j]; v[j] = tmp }
+    return v[int((count + 1) / 2)]
   }
   END {
-    printf "%-20s %12s\n", "benchmark", "median"
-    for (n in t) printf "%-20s %9.1f %s\n", n, t[n], unit[n]
-    if (t["BM_BareParts"] > 0)
-      printf "\nwhole animation / bare parts: %.2f (goal: at most 1.5)\n", t["BM_WholeAnimation"] / t["BM_BareParts"]
-    if ("BM_FigureSteps/36" in t)
-      printf "one figure step (7..36): %.3f us (goal: under 2 us)\n", (t["BM_FigureSteps/36"] - t["BM_FigureSteps/6"]) / 30
-  }'
+    printf "%-38s %12s %12s %7s  %s\n", "figure", "zackenstern", "yardstick", "ratio", "goal"
+    printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "whole animation vs bare parts", t["BM_WholeAnimation"], t["BM_BareParts"], t["BM_WholeAnimation"] / t["BM_BareParts"], "<= 1.5"
+    printf "%-38s %9.3f us %12s %7s  %s\n", "one figure step (7..36)", (t["BM_FigureSteps/36"] - t["BM_FigureSteps/6"]) / 30, "", "", "< 2 us"
+    zs = median(ms, "zackenstern", n["zackenstern"]); bs = median(ms, "bare", n["bare"])
+    printf "%-38s %9.1f ms %9.1f ms %7.2f  %s\n", "start-up to first painted frame", zs, bs, zs / bs, "<= 1.2"
+    zm = median(kib, "zackenstern", n["zackenstern"]); bm = median(kib, "bare", n["bare"])
+    printf "%-38s %8.1f MiB %8.1f MiB %7.2f  %s\n", "peak resident memory", zm / 1024, bm / 1024, zm / bm, "<= 1.2"
+    printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "click to repaint at step 6", t["BM_ClickToRepaintAtStep6"], t["BM_BareLabelRepaint"], t["BM_ClickToRepaintAtStep6"] / t["BM_BareLabelRepaint"], "(reported)"
+    printf "(medians: benchmarks of 5 repetitions, start-up of %d runs each)\n", n["bare"]
+  }' "$build/figures.txt" "$build/startup.txt"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs, when they are missing.
-# usage: scripts/deps.sh build|test
+# usage: scripts/deps.sh build|test|bench
 #   build: what the program needs to build and run
-#   test:  that, plus the tests and benchmarks
+#   test:  that, plus the tests, the sanitizers and the fuzzers
+#   bench: that, plus what the benchmarks need (Xvfb for the window's start-up)
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation2)
@@ -11,7 +12,8 @@ test_packages=(libgtest-dev libbenchmark-dev locales-all clang libclang-rt-14-de
 case "${1:-}" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 build|test" >&2; exit 2 ;;
+  bench) wanted=("${build_packages[@]}" "${test_packages[@]}" xvfb xauth) ;;
+  *) echo "usage: $0 build|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()

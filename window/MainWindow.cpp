@@ -7,6 +7,7 @@
 #include "window/QtPlatform.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -28,9 +29,25 @@ constexpr TColor kFensterText = 0x000000;
 const QColor kBevelHell(255, 255, 255);
 const QColor kBevelSchatten(160, 160, 160);
 
+// The window's font is "MS Sans Serif". Where the machine lacks it, Liberation Sans stands in:
+// at these pixel heights its title widths come within 2 px. The family is looked up once, which
+// also spares Qt a fallback search for every size.
+const QString& schriftfamilie()
+{
+    static const QString family = [] {
+        for (const QString& candidate : {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
+            if (QFontDatabase::hasFamily(candidate)) {
+                return candidate;
+            }
+        }
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
 QFont schrift(int pixelHeight, bool bold = false)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(schriftfamilie());
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFont>
 
 namespace zackenstern {
 
@@ -23,10 +22,5 @@ bool SeparatorWatcher::eventFilter(QObject* watched, QEvent* event)
 }
 
 Program::Program(int tickIntervalMs) : timer1(tickIntervalMs) {}
-
-void configureFonts()
-{
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
 
 } // namespace zackenstern

@@ -41,7 +41,4 @@ struct Program {
     MainWindow window{form, picture, timer1};
 };
 
-// Lets the window's font, which the machine may not have, fall back to one of the same metrics.
-void configureFonts();
-
 } // namespace zackenstern

@@ -34,7 +34,6 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication application(argc, argv);
-    zackenstern::configureFonts();
     zackenstern::Program program;
     program.window.show();
     return application.exec();

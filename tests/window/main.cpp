@@ -20,6 +20,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    zackenstern::configureFonts();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,72 @@
+// Click to repainted window at step 6, against a bare Qt window repainting one label.
+
+#include "platform/Precision.h"
+#include "window/Program.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTest>
+
+namespace {
+
+using namespace zackenstern;
+
+void settle(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    (void)QTest::qWaitForWindowExposed(&window);
+    QCoreApplication::processEvents();
+}
+
+// One click on the step label that performs step 6 (which draws), and the repaint it causes.
+void BM_ClickToRepaintAtStep6(benchmark::State& state)
+{
+    Program program;
+    settle(program.window);
+    auto* step = program.window.findChild<QLabel*>(QStringLiteral("Label_Schritt"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        program.form.NeueAnimation();
+        for (int i = 0; i < 5; ++i) {
+            program.form.Label_SchrittClick();
+        }
+        program.window.handle([] {});
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QTest::mouseClick(step, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ClickToRepaintAtStep6)->Unit(benchmark::kMicrosecond);
+
+// The yardstick: a bare window whose one label gets a new text and is repainted.
+void BM_BareLabelRepaint(benchmark::State& state)
+{
+    QMainWindow window;
+    auto* label = new QLabel(QStringLiteral("0"));
+    window.setCentralWidget(label);
+    window.resize(780, 570);
+    settle(window);
+    int n = 0;
+    for (auto _ : state) {
+        label->setText(QString::number(++n));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareLabelRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setExtendedPrecision();
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
