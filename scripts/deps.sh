@@ -7,7 +7,7 @@
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation2)
-test_packages=(libgtest-dev libbenchmark-dev locales-all clang libclang-rt-14-dev)
+test_packages=(libgtest-dev libbenchmark-dev locales-all clang libclang-rt-14-dev valgrind)
 
 case "${1:-}" in
   build) wanted=("${build_packages[@]}") ;;
