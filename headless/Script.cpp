@@ -27,9 +27,10 @@ std::optional<UserAction> actionOf(std::string_view word)
     return std::nullopt;
 }
 
+// A carriage return counts as a blank, so that scripts saved with Windows line ends read the same.
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
 struct Word {
@@ -156,9 +157,6 @@ ParsedLine interpret(const std::vector<Word>& words)
 
 ParsedLine parseLine(std::string_view line)
 {
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-    }
     std::size_t start = 0;
     while (start < line.size() && isBlank(line[start])) {
         ++start;

@@ -9,7 +9,7 @@
 
 namespace zackenstern::headless {
 
-// One line of a driver script. Words are separated by blanks (spaces and tabs).
+// One line of a driver script. Words are separated by blanks (spaces, tabs and carriage returns).
 struct ActionLine {
     UserAction action;
     friend bool operator==(const ActionLine&, const ActionLine&) = default;
@@ -51,7 +51,7 @@ struct Unreadable {
 
 using ParsedLine = std::variant<Skip, Command, Unreadable>;
 
-// Reads one line (without its line break; a trailing carriage return is ignored).
+// Reads one line (without its line break).
 ParsedLine parseLine(std::string_view line);
 
 // The line that reads back as `command`. File names are written as they are: one word.

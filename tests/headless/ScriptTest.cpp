@@ -37,6 +37,9 @@ TEST(Script, ReadsEveryCommand)
               (std::vector<UserAction>{UserAction::Automatik, UserAction::Neu, UserAction::Schritt,
                                        UserAction::Anleitung, UserAction::AnleitungOK}));
     EXPECT_EQ(commandOf<PictureLine>(parseLine("picture out/step3.png")).file, "out/step3.png");
+    // Carriage returns are blanks wherever they stand (a case the fuzzer found).
+    EXPECT_EQ(commandOf<PictureLine>(parseLine("picture a.png\r\t")).file, "a.png");
+    EXPECT_EQ(commandOf<TickLine>(parseLine("tick\rauto")).waiting, std::vector<UserAction>{UserAction::Automatik});
     EXPECT_TRUE(std::holds_alternative<NoTimersLine>(std::get<Command>(parseLine("no-timers"))));
     EXPECT_TRUE(std::holds_alternative<StateLine>(std::get<Command>(parseLine("state"))));
     EXPECT_TRUE(std::holds_alternative<CornersLine>(std::get<Command>(parseLine("corners"))));
