@@ -14,8 +14,10 @@ QColor toQColor(TColor color)
     return QColor(redOf(color), greenOf(color), blueOf(color));
 }
 
-ImageCanvas::ImageCanvas() : image_(kSeite, kSeite, QImage::Format_RGB32)
+ImageCanvas::ImageCanvas(qreal devicePixelRatio)
+    : image_(QSize(kSeite, kSeite) * devicePixelRatio, QImage::Format_RGB32)
 {
+    image_.setDevicePixelRatio(devicePixelRatio);
     image_.fill(Qt::black);
 }
 

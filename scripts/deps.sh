@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs, when they are missing.
-# usage: scripts/deps.sh build|test|bench
+# usage: scripts/deps.sh build|test|bench|package
 #   build: what the program needs to build and run
 #   test:  that, plus the tests, the sanitizers and the fuzzers
 #   bench: that, plus what the benchmarks need (Xvfb for the window's start-up)
+#   package: what building the Debian package needs
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation2)
@@ -13,7 +14,8 @@ case "${1:-}" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
   bench) wanted=("${build_packages[@]}" "${test_packages[@]}" xvfb xauth) ;;
-  *) echo "usage: $0 build|test|bench" >&2; exit 2 ;;
+  package) wanted=("${build_packages[@]}" dpkg-dev file) ;;
+  *) echo "usage: $0 build|test|bench|package" >&2; exit 2 ;;
 esac
 
 missing=()

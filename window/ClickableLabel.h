@@ -10,6 +10,9 @@ class ClickableLabel final : public QLabel {
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
 
+    // Reports a click as the mouse does; for assistive technology.
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
     void entered();

@@ -1,7 +1,9 @@
 #include "window/MainWindow.h"
 
 #include "app/TForm1.h"
+#include "geometry/Umriss.h"
 #include "platform/ImageCanvas.h"
+#include "window/Accessibility.h"
 #include "window/ClickableLabel.h"
 #include "window/PictureView.h"
 #include "window/QtPlatform.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -16,6 +19,7 @@
 #include <QScrollArea>
 #include <QWindow>
 
+#include <algorithm>
 #include <exception>
 
 using namespace zackenstern;
@@ -128,10 +132,28 @@ void applyClickable(ClickableLabel* widget, const LabelZustand& state)
     widget->setVisible(state.Visible);
 }
 
-void applyValue(QLabel* widget, const std::string& text)
+// What the picture shows, in words, after step n.
+QString bildBeschreibung(std::uint32_t n)
 {
-    widget->setText(QString::fromStdString(text));
-    fitToText(widget);
+    if (n == 0) {
+        return QStringLiteral("Weinroter Grund, noch ohne Figur");
+    }
+    if (n == 1) {
+        return QStringLiteral("Cremefarbenes Dreieck auf weinrotem Grund");
+    }
+    const std::uint32_t gezeichnet = std::min(n, zackenstern::Umriss::kLetzterZeichenschritt);
+    return QStringLiteral("Cremefarbene Schneeflocke nach Schritt %1 mit %2 Ecken auf weinrotem Grund")
+        .arg(gezeichnet)
+        .arg(zackenstern::Umriss::eckenNachSchritt(gezeichnet));
+}
+
+QIcon programmIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/zackenstern.png").arg(size), QSize(size, size));
+    }
+    return icon;
 }
 
 const QString kAnleitung = QStringLiteral(
@@ -145,8 +167,10 @@ const QString kAnleitung = QStringLiteral(
 MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1)
     : form_(form), picture_(picture)
 {
+    installAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zackenstern"));
+    setWindowIcon(programmIcon());
     setBackground(this, clCream);
     setFont(schrift(11));
 
@@ -182,6 +206,7 @@ void MainWindow::buildElements(QWidget* client)
     // Created back to front: the panels lie in front of the picture and the labels.
     Image1 = new PictureView(picture_.image(), client);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Bild der Schneeflocke"));
     Image1->setGeometry(9, 9, ImageCanvas::kSeite, ImageCanvas::kSeite);
 
     Label_Schritte = textLabel(client, "Label_Schritte", {525, 30}, false, clCream,
@@ -202,26 +227,29 @@ void MainWindow::buildElements(QWidget* client)
         const char* titel;
         const char* text;
         const char* wert;
-        QLabel** label;
+        std::string Wertanzeigen::*anzeige;
         QFrame* panel;
         int top;
     };
     const Zeile zeilen[] = {
-        {"Label_DreieckeNeu", "neue Dreiecke", "Label_DreieckeNeuAnzahl", &Label_DreieckeNeuAnzahl,
-         Panel_Neu, 6},
-        {"Label_UmfangNeu", "neuer Umfang", "Label_MeterNeu", &Label_MeterNeu, Panel_Neu, 54},
-        {"Label_FlaecheNeu", "neue Fläche", "Label_QMeterNeu", &Label_QMeterNeu, Panel_Neu, 102},
+        {"Label_DreieckeNeu", "neue Dreiecke", "Label_DreieckeNeuAnzahl",
+         &Wertanzeigen::Label_DreieckeNeuAnzahl, Panel_Neu, 6},
+        {"Label_UmfangNeu", "neuer Umfang", "Label_MeterNeu", &Wertanzeigen::Label_MeterNeu,
+         Panel_Neu, 54},
+        {"Label_FlaecheNeu", "neue Fläche", "Label_QMeterNeu", &Wertanzeigen::Label_QMeterNeu,
+         Panel_Neu, 102},
         {"Label_DreieckeGesamt", "Dreiecke insgesamt", "Label_DreieckeGesamtAnzahl",
-         &Label_DreieckeGesamtAnzahl, Panel1, 6},
-        {"Label_UmfangGesamt", "Gesamt-Umfang", "Label_MeterGesamt", &Label_MeterGesamt, Panel1,
-         54},
-        {"Label_FlaecheGesamt", "Gesamt-Fläche", "Label_QMeterGesamt", &Label_QMeterGesamt,
-         Panel1, 102},
+         &Wertanzeigen::Label_DreieckeGesamtAnzahl, Panel1, 6},
+        {"Label_UmfangGesamt", "Gesamt-Umfang", "Label_MeterGesamt",
+         &Wertanzeigen::Label_MeterGesamt, Panel1, 54},
+        {"Label_FlaecheGesamt", "Gesamt-Fläche", "Label_QMeterGesamt",
+         &Wertanzeigen::Label_QMeterGesamt, Panel1, 102},
     };
-    for (const Zeile& z : zeilen) {
-        fitToText(textLabel(z.panel, z.titel, {6, z.top}, false, kPanelFarbe,
-                            QString::fromUtf8(z.text)));
-        *z.label = textLabel(z.panel, z.wert, {6, z.top + 18}, true, kPanelFarbe);
+    for (std::size_t i = 0; i < werte_.size(); ++i) {
+        const Zeile& z = zeilen[i];
+        const QString titel = QString::fromUtf8(z.text);
+        fitToText(textLabel(z.panel, z.titel, {6, z.top}, false, kPanelFarbe, titel));
+        werte_[i] = {textLabel(z.panel, z.wert, {6, z.top + 18}, true, kPanelFarbe), titel, z.anzeige};
     }
 
     Panel_Anleitung = panel(client, "Panel_Anleitung", {30, 45, 432, 132});
@@ -339,12 +367,14 @@ void MainWindow::applyState()
     applyClickable(Label_Automatik, e.Label_Automatik);
     applyClickable(Label_AnleitungOK, e.Label_AnleitungOK);
     Panel_Anleitung->setVisible(e.Panel_Anleitung_Visible);
-    applyValue(Label_DreieckeNeuAnzahl, e.Werte.Label_DreieckeNeuAnzahl);
-    applyValue(Label_DreieckeGesamtAnzahl, e.Werte.Label_DreieckeGesamtAnzahl);
-    applyValue(Label_QMeterNeu, e.Werte.Label_QMeterNeu);
-    applyValue(Label_QMeterGesamt, e.Werte.Label_QMeterGesamt);
-    applyValue(Label_MeterNeu, e.Werte.Label_MeterNeu);
-    applyValue(Label_MeterGesamt, e.Werte.Label_MeterGesamt);
+    Label_Schrittzahl->setAccessibleName(QStringLiteral("Schrittzahl: ") + Label_Schrittzahl->text());
+    for (const Wertzeile& wert : werte_) {
+        const QString text = QString::fromStdString(e.Werte.*wert.text);
+        wert.label->setText(text);
+        fitToText(wert.label);
+        wert.label->setAccessibleName(wert.titel + QStringLiteral(": ") + text);
+    }
+    Image1->setAccessibleDescription(bildBeschreibung(form_.AnzahlSchritte()));
     if (picture_.changes() != picturePainted_) {
         picturePainted_ = picture_.changes();
         Image1->update();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "statistics/Kennzahlen.h"
+
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
+#include <string>
 
 class ClickableLabel;
 class PictureView;
@@ -71,10 +75,13 @@ private:
     ClickableLabel* Label_AnleitungOK = nullptr;
     QFrame* Panel_Neu = nullptr;
     QFrame* Panel1 = nullptr;
-    QLabel* Label_DreieckeNeuAnzahl = nullptr;
-    QLabel* Label_DreieckeGesamtAnzahl = nullptr;
-    QLabel* Label_QMeterNeu = nullptr;
-    QLabel* Label_QMeterGesamt = nullptr;
-    QLabel* Label_MeterNeu = nullptr;
-    QLabel* Label_MeterGesamt = nullptr;
+
+    // The six value labels, each with the title above it (screen readers hear both together)
+    // and the text of the form's state it shows.
+    struct Wertzeile {
+        QLabel* label = nullptr;
+        QString titel;
+        std::string zackenstern::Wertanzeigen::*text = nullptr;
+    };
+    std::array<Wertzeile, 6> werte_{};
 };

@@ -7,6 +7,8 @@ class QImage;
 // Shows an image unscaled from its top-left corner. The image belongs to someone else and must
 // outlive the view; call update() after it changed.
 class PictureView final : public QWidget {
+    Q_OBJECT
+
 public:
     PictureView(const QImage& image, QWidget* parent);
 

@@ -2,6 +2,7 @@
 
 #include "platform/UserSeparators.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -21,6 +22,6 @@ bool SeparatorWatcher::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-Program::Program(int tickIntervalMs) : timer1(tickIntervalMs) {}
+Program::Program(int tickIntervalMs) : picture(qApp->devicePixelRatio()), timer1(tickIntervalMs) {}
 
 } // namespace zackenstern

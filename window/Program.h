@@ -31,6 +31,7 @@ struct Program {
     // `tickIntervalMs` is Timer1's interval; only tests pass anything else.
     explicit Program(int tickIntervalMs = Timer::kIntervalMs);
 
+    // Drawn at the screen's resolution (see ImageCanvas).
     ImageCanvas picture;
     Umriss umriss{picture};
     Kennzahlen kennzahlen;

@@ -1,0 +1,6 @@
+#pragma once
+
+// Makes the window's own kinds of widget known to screen readers: a clickable label is a button
+// whose press action performs its click, and the picture is a graphic. Call once, after the
+// application object exists.
+void installAccessibility();
