@@ -22,7 +22,8 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    // Pressed on the label and released on it, wherever the pointer went in between.
+    const bool click = pressed_ && isVisible() && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
     if (click) {
@@ -44,6 +45,5 @@ void ClickableLabel::enterEvent(QEnterEvent* event)
 void ClickableLabel::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
-    pressed_ = false;
     emit left();
 }

@@ -134,6 +134,13 @@ TEST_F(MainWindowTest, ADoubleClickCountsOnceAndADragOutsideNotAtAll)
 
     QTest::mouseClick(step, Qt::RightButton);
     EXPECT_EQ(text("Label_Schrittzahl"), "1");
+
+    // Pressed on it and released on it counts, whatever the pointer did in between.
+    QTest::mousePress(step, Qt::LeftButton);
+    QTest::mouseMove(step, QPoint(200, 15));
+    QTest::mouseMove(step, QPoint(60, 15));
+    QTest::mouseRelease(step, Qt::LeftButton, {}, QPoint(60, 15));
+    EXPECT_EQ(text("Label_Schrittzahl"), "2");
 }
 
 TEST_F(MainWindowTest, ShortcutsWorkAloneAlsoInTheTextBoxButNotWithModifiers)
