@@ -147,10 +147,12 @@ QString bildBeschreibung(std::uint32_t n)
         .arg(zackenstern::Umriss::eckenNachSchritt(gezeichnet));
 }
 
+// The window's icon in the sizes a title bar and a task bar use; the launcher's larger sizes are
+// installed with it. Each size is decoded at start-up, so the large ones stay out.
 QIcon programmIcon()
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 24, 32, 48, 64}) {
         icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/zackenstern.png").arg(size), QSize(size, size));
     }
     return icon;

@@ -112,7 +112,7 @@ TEST_F(DesktopTest, TheWindowCarriesTheProgramsIcon)
 {
     const QIcon icon = window().windowIcon();
     ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.availableSizes().size(), 7);
+    EXPECT_EQ(icon.availableSizes().size(), 5);
     const QImage small = icon.pixmap(QSize(16, 16)).toImage(); // 16 px a side per logical pixel
     const int side = small.width();
     EXPECT_EQ(QColor(small.pixel(side / 2, side / 16)), QColor(128, 0, 0)); // maroon tile
