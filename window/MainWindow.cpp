@@ -224,7 +224,9 @@ void MainWindow::buildElements(QWidget* client)
     connectClickable(Label_Automatik, [this] { form_.Label_AutomatikClick(); });
 
     Panel_Neu = panel(client, "Panel_Neu", {519, 88, 240, 150});
+    Panel_Neu->setAccessibleName(QStringLiteral("Der letzte Schritt"));
     Panel1 = panel(client, "Panel1", {519, 240, 240, 150});
+    Panel1->setAccessibleName(QStringLiteral("Insgesamt"));
     struct Zeile {
         const char* titel;
         const char* text;
@@ -255,6 +257,7 @@ void MainWindow::buildElements(QWidget* client)
     }
 
     Panel_Anleitung = panel(client, "Panel_Anleitung", {30, 45, 432, 132});
+    Panel_Anleitung->setAccessibleName(QStringLiteral("Anleitung"));
     Panel_Anleitung->hide();
     Memo_Anleitung = new QPlainTextEdit(Panel_Anleitung);
     Memo_Anleitung->setObjectName(QStringLiteral("Memo_Anleitung"));
@@ -270,6 +273,7 @@ void MainWindow::buildElements(QWidget* client)
     memoPalette.setColor(QPalette::Text, toQColor(kFensterText));
     Memo_Anleitung->setPalette(memoPalette);
     Memo_Anleitung->setPlainText(kAnleitung);
+    Memo_Anleitung->setAccessibleName(QStringLiteral("Anleitungstext"));
 
     Label_AnleitungOK = clickableLabel(Panel_Anleitung, "Label_AnleitungOK", {186, 93, 60, 30},
                                        13, true, kFarbeOK, QStringLiteral("OK"));

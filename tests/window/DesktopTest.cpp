@@ -45,6 +45,11 @@ TEST_F(DesktopTest, EveryElementHasAGermanNameAndItsRole)
         {"Label_QMeterNeu", QAccessible::StaticText, "neue Fläche: 0,144337567297406 m²"},
         {"Label_QMeterGesamt", QAccessible::StaticText, "Gesamt-Fläche: 0,577350269189626 m²"},
         {"Image1", QAccessible::Graphic, "Bild der Schneeflocke"},
+        {"Panel_Neu", QAccessible::Border, "Der letzte Schritt"},
+        {"Panel1", QAccessible::Border, "Insgesamt"},
+        {"Memo_Anleitung", QAccessible::EditableText, "Anleitungstext"},
+        {"Label_Schritte", QAccessible::StaticText, "Schrittzahl"},
+        {"Label_DreieckeNeu", QAccessible::StaticText, "neue Dreiecke"},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* a = accessible(element<QWidget>(c.element));
