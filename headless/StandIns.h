@@ -30,7 +30,6 @@ public:
     explicit WaitingActions(std::function<void(UserAction)> deliver) : deliver_(std::move(deliver)) {}
 
     void push(UserAction action) { waiting_.push_back(action); }
-    bool empty() const { return waiting_.empty(); }
 
     void processWaitingEvents() override;
 
