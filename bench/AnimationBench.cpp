@@ -1,10 +1,11 @@
 // The cost of the whole animation against the bare cost of its parts, in the same run.
 // Run through bench/run.sh, which prints the ratios.
 
-#include "app/Platform.h"
-#include "app/TForm1.h"
+#include "form/EventPump.h"
+#include "form/Timer.h"
+#include "form/TForm1.h"
 #include "geometry/Umriss.h"
-#include "platform/ImageCanvas.h"
+#include "platform/qt/ImageCanvas.h"
 #include "statistics/Kennzahlen.h"
 
 #include <benchmark/benchmark.h>
@@ -15,9 +16,8 @@
 #include <array>
 #include <vector>
 
+namespace zackenstern {
 namespace {
-
-using namespace zackenstern;
 
 class IdleTimer final : public Timer {
 public:
@@ -117,5 +117,6 @@ void BM_FigureSteps(benchmark::State& state)
 BENCHMARK(BM_FigureSteps)->Arg(6)->Arg(36)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+} // namespace zackenstern
 
 BENCHMARK_MAIN();

@@ -10,9 +10,8 @@
 #include <QMainWindow>
 #include <QTest>
 
+namespace zackenstern {
 namespace {
-
-using namespace zackenstern;
 
 void settle(QWidget& window)
 {
@@ -60,6 +59,7 @@ void BM_BareLabelRepaint(benchmark::State& state)
 BENCHMARK(BM_BareLabelRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+} // namespace zackenstern
 
 int main(int argc, char** argv)
 {

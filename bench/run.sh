@@ -9,8 +9,7 @@ build=$root/build/bench
 runs=${STARTUP_RUNS:-21}
 
 bash "$root/scripts/deps.sh" bench
-bash "$root/scripts/build.sh" bench Release \
-  -DZACKENSTERN_BUILD_TESTS=OFF -DZACKENSTERN_BUILD_BENCHMARKS=ON >/dev/null
+(cd "$root" && cmake --workflow --preset bench >/dev/null)
 
 medians() {
   # Google Benchmark CSV -> "name median unit" lines

@@ -7,10 +7,11 @@
 #include <cstdlib>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace zackenstern::headless {
+namespace {
+
+void checkScript(std::string_view input)
 {
-    using namespace zackenstern::headless;
-    std::string_view input(reinterpret_cast<const char*>(data), size);
     while (!input.empty()) {
         const std::size_t end = input.find('\n');
         const std::string_view line = input.substr(0, end);
@@ -29,5 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
+}
+
+} // namespace
+} // namespace zackenstern::headless
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    zackenstern::headless::checkScript(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -7,6 +7,9 @@
 
 namespace zackenstern {
 
+// The picture is a square of this many pixels a side; (0, 0) is its top-left pixel.
+inline constexpr int kBildSeite = 504;
+
 // The drawing surface of the picture. Its drawing state (fill colour, pen colour, pen width)
 // persists between calls until it is set again. Implemented over a real raster by the shell
 // and recorded by tests.

@@ -44,7 +44,7 @@ void Umriss::UmrissZuruecksetzen()
     canvas_.setFillColor(clMaroon);
     canvas_.setPenColor(clMaroon);
     canvas_.setPenWidth(1);
-    canvas_.rectangle(0, 0, 504, 504);
+    canvas_.rectangle(0, 0, kBildSeite, kBildSeite);
     canvas_.setPenColor(clCream);
     canvas_.setFillColor(clCream);
     eckpunkte_.fill(kSpitze);

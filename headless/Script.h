@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UserAction.h"
+#include "form/UserAction.h"
 
 #include <string>
 #include <string_view>

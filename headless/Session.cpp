@@ -111,18 +111,16 @@ std::string Session::stateText() const
     std::ostringstream out;
     out << "AnzahlSchritte " << form_.AnzahlSchritte() << '\n';
     labelLine(out, "Label_Schrittzahl", e.Label_Schrittzahl);
-    labelLine(out, "Label_Schritt", e.Label_Schritt);
-    labelLine(out, "Label_Automatik", e.Label_Automatik);
+    // The labels on the instruction panel are summed up by the panel's own line.
+    for (const KlickLabelEintrag& label : kKlickLabels) {
+        if (!label.imPanelAnleitung) {
+            labelLine(out, label.name, e.*label.zustand);
+        }
+    }
     out << "Panel_Anleitung " << shownOrHidden(e.Panel_Anleitung_Visible) << '\n';
-    const auto wert = [&](std::string_view name, const std::string& text) {
-        out << name << " shown " << quoted(text) << '\n';
-    };
-    wert("Label_DreieckeNeuAnzahl", e.Werte.Label_DreieckeNeuAnzahl);
-    wert("Label_DreieckeGesamtAnzahl", e.Werte.Label_DreieckeGesamtAnzahl);
-    wert("Label_QMeterNeu", e.Werte.Label_QMeterNeu);
-    wert("Label_QMeterGesamt", e.Werte.Label_QMeterGesamt);
-    wert("Label_MeterNeu", e.Werte.Label_MeterNeu);
-    wert("Label_MeterGesamt", e.Werte.Label_MeterGesamt);
+    for (const WertLabelEintrag& wert : kWertLabels) {
+        out << wert.name << " shown " << quoted(e.Werte.*wert.text) << '\n';
+    }
     out << "Timer1 " << (timer1_.running() ? "running" : "stopped") << '\n';
     return out.str();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/TForm1.h"
+#include "form/TForm1.h"
 #include "geometry/Umriss.h"
 #include "headless/Script.h"
 #include "headless/StandIns.h"
-#include "platform/ImageCanvas.h"
+#include "platform/qt/ImageCanvas.h"
 #include "statistics/Kennzahlen.h"
 
 #include <iosfwd>

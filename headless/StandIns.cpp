@@ -1,5 +1,7 @@
 #include "headless/StandIns.h"
 
+#include "form/PlatformError.h"
+
 namespace zackenstern::headless {
 
 void ScriptTimer::start()

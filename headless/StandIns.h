@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/Platform.h"
-#include "app/UserAction.h"
+#include "form/EventPump.h"
+#include "form/Timer.h"
+#include "form/UserAction.h"
 
 #include <deque>
 #include <functional>

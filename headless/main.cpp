@@ -12,6 +12,7 @@
 #include <iostream>
 #include <string>
 
+namespace zackenstern::headless {
 namespace {
 
 constexpr const char* kName = "zackenstern-headless";
@@ -25,15 +26,14 @@ int fail(const std::string& what, int status)
 
 int runScript(std::istream& script)
 {
-    using namespace zackenstern;
-    headless::Session session(std::cout, leseBenutzerTrennzeichen());
+    Session session(std::cout, leseBenutzerTrennzeichen());
     std::string line;
     for (long number = 1; std::getline(script, line); ++number) {
-        const headless::ParsedLine parsed = headless::parseLine(line);
-        if (const auto* error = std::get_if<headless::Unreadable>(&parsed)) {
+        const ParsedLine parsed = parseLine(line);
+        if (const auto* error = std::get_if<Unreadable>(&parsed)) {
             return fail("line " + std::to_string(number) + ": " + error->what, 2);
         }
-        if (const auto* command = std::get_if<headless::Command>(&parsed)) {
+        if (const auto* command = std::get_if<Command>(&parsed)) {
             if (const std::string problem = session.run(*command); !problem.empty()) {
                 return fail("line " + std::to_string(number) + ": " + problem, 1);
             }
@@ -46,12 +46,8 @@ int runScript(std::istream& script)
     return std::cout ? 0 : fail("cannot write the output", 1);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
-    zackenstern::setExtendedPrecision();
-    std::ios::sync_with_stdio(false);
     if (argc > 2) {
         return fail("usage: zackenstern-headless [SCRIPT]  (reads standard input without SCRIPT)", 2);
     }
@@ -63,4 +59,14 @@ int main(int argc, char** argv)
         return runScript(file);
     }
     return runScript(std::cin);
+}
+
+} // namespace
+} // namespace zackenstern::headless
+
+int main(int argc, char** argv)
+{
+    zackenstern::setExtendedPrecision();
+    std::ios::sync_with_stdio(false);
+    return zackenstern::headless::run(argc, argv);
 }

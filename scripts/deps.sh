@@ -7,7 +7,7 @@
 #   package: what building the Debian package needs
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation2)
+build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n)
 test_packages=(libgtest-dev libbenchmark-dev locales-all clang libclang-rt-14-dev valgrind)
 
 case "${1:-}" in

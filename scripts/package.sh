@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Builds the release and the Debian package build/package/zackenstern_VERSION_ARCH.deb.
+# Builds the Debian package build/package/zackenstern_VERSION_ARCH.deb.
 # Install it with: sudo apt install ./build/package/zackenstern_*.deb
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-bash "$root/scripts/deps.sh" package
-bash "$root/scripts/build.sh" package Release \
-  -DZACKENSTERN_BUILD_TESTS=OFF -DZACKENSTERN_BUILD_BENCHMARKS=OFF
-(cd "$root/build/package" && cpack -G DEB)
-ls "$root"/build/package/zackenstern_*.deb
+bash scripts/deps.sh package
+cmake --workflow --preset package >/dev/null
+ls build/package/zackenstern_*.deb

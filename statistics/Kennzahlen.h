@@ -14,7 +14,9 @@ namespace zackenstern {
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double must be the x87 80-bit extended format");
 
-// The texts of the six value labels, in the order of the window's panels.
+// The texts of the six value labels: new and total count, new and total area, new and total
+// perimeter. The driver prints them in this order; the window groups them differently on its
+// two panels.
 struct Wertanzeigen {
     std::string Label_DreieckeNeuAnzahl;
     std::string Label_DreieckeGesamtAnzahl;
@@ -48,9 +50,7 @@ public:
 
     double NeueDreiecke() const { return neueDreiecke_; }
     double DreieckeInsgesamt() const { return dreieckeInsgesamt_; }
-    long double NeueFlaeche() const { return neueFlaeche_; }
     long double GesamtFlaeche() const { return gesamtFlaeche_; }
-    long double NeuerUmfang() const { return neuerUmfang_; }
     long double GesamtUmfang() const { return gesamtUmfang_; }
 
 private:

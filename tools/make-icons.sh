@@ -4,9 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 python3 "$root/tools/make-icon.py"
-for size in 16 24 32 48 64 128 256; do
+while read -r size; do
   dir=$root/icons/hicolor/${size}x${size}/apps
   mkdir -p "$dir"
   convert -background none -density 384 "$root/icons/zackenstern.svg" -resize "${size}x${size}" \
     -strip "PNG32:$dir/zackenstern.png"
-done
+done <"$root/icons/sizes.txt"

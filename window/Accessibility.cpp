@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+namespace zackenstern {
+
 namespace {
 
 class ClickableLabelAccessible final : public QAccessibleWidget {
@@ -38,10 +40,10 @@ private:
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("ClickableLabel")) {
+    if (className == QLatin1String(ClickableLabel::staticMetaObject.className())) {
         return new ClickableLabelAccessible(static_cast<ClickableLabel*>(object));
     }
-    if (className == QLatin1String("PictureView")) {
+    if (className == QLatin1String(PictureView::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     }
     return nullptr;
@@ -57,3 +59,5 @@ void installAccessibility()
     }();
     (void)installed;
 }
+
+} // namespace zackenstern

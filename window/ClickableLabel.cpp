@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace zackenstern {
+
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
@@ -47,3 +49,5 @@ void ClickableLabel::leaveEvent(QEvent* event)
     QLabel::leaveEvent(event);
     emit left();
 }
+
+} // namespace zackenstern

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace zackenstern {
+
 // A label that acts as a button: it reports a click of the left button (pressed on it and
 // released on it), and the pointer entering and leaving it. It decides nothing itself.
 class ClickableLabel final : public QLabel {
@@ -30,3 +32,5 @@ protected:
 private:
     bool pressed_ = false;
 };
+
+} // namespace zackenstern

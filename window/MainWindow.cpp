@@ -1,17 +1,20 @@
 #include "window/MainWindow.h"
 
-#include "app/TForm1.h"
+#include "form/PlatformError.h"
+#include "form/TForm1.h"
 #include "geometry/Umriss.h"
-#include "platform/ImageCanvas.h"
+#include "platform/qt/ImageCanvas.h"
 #include "window/Accessibility.h"
 #include "window/ClickableLabel.h"
 #include "window/PictureView.h"
-#include "window/QtPlatform.h"
+#include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -22,19 +25,19 @@
 #include <algorithm>
 #include <exception>
 
-using namespace zackenstern;
+namespace zackenstern {
 
 namespace {
 
-// The colours of the window's description, as the platform's colour numbers 0x00BBGGRR.
+// The colours of the panels and of the text on them.
 constexpr TColor kPanelFarbe = 0xDCFFFF;
 constexpr TColor kFensterText = 0x000000;
 // The raised bevel of a panel: the platform's highlight and shadow colours.
 const QColor kBevelHell(255, 255, 255);
 const QColor kBevelSchatten(160, 160, 160);
 
-// The window's font is "MS Sans Serif". Where the machine lacks it, Liberation Sans stands in:
-// at these pixel heights its title widths come within 2 px. The family is looked up once, which
+// The elements are laid out for "MS Sans Serif". Where the machine lacks it, Liberation Sans
+// stands in: at these pixel heights its title widths come within 2 px. The family is looked up once, which
 // also spares Qt a fallback search for every size.
 const QString& schriftfamilie()
 {
@@ -97,19 +100,6 @@ void fitToText(QLabel* label)
     }
 }
 
-ClickableLabel* clickableLabel(QWidget* parent, const char* name, QRect geometry, int pixelHeight,
-                               bool bold, TColor color, const QString& text = {})
-{
-    auto* label = new ClickableLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(schrift(pixelHeight, bold));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    setBackground(label, color);
-    label->setText(text);
-    return label;
-}
-
 QFrame* panel(QWidget* parent, const char* name, QRect geometry)
 {
     auto* frame = new QFrame(parent);
@@ -125,14 +115,11 @@ QFrame* panel(QWidget* parent, const char* name, QRect geometry)
     return frame;
 }
 
-void applyClickable(ClickableLabel* widget, const LabelZustand& state)
+QString fromUtf8(std::string_view text)
 {
-    widget->setText(QString::fromStdString(state.Caption));
-    setBackground(widget, state.Color);
-    widget->setVisible(state.Visible);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// What the picture shows, in words, after step n.
 QString bildBeschreibung(std::uint32_t n)
 {
     if (n == 0) {
@@ -141,19 +128,21 @@ QString bildBeschreibung(std::uint32_t n)
     if (n == 1) {
         return QStringLiteral("Cremefarbenes Dreieck auf weinrotem Grund");
     }
-    const std::uint32_t gezeichnet = std::min(n, zackenstern::Umriss::kLetzterZeichenschritt);
+    const std::uint32_t gezeichnet = std::min(n, Umriss::kLetzterZeichenschritt);
     return QStringLiteral("Cremefarbene Schneeflocke nach Schritt %1 mit %2 Ecken auf weinrotem Grund")
         .arg(gezeichnet)
-        .arg(zackenstern::Umriss::eckenNachSchritt(gezeichnet));
+        .arg(Umriss::eckenNachSchritt(gezeichnet));
 }
 
-// The window's icon in the sizes a title bar and a task bar use; the launcher's larger sizes are
-// installed with it. Each size is decoded at start-up, so the large ones stay out.
+// The window's icon in every size the build embedded (see window/CMakeLists.txt).
 QIcon programmIcon()
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/zackenstern.png").arg(size), QSize(size, size));
+    QDirIterator sizes(QStringLiteral(":/icons/hicolor"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (sizes.hasNext()) {
+        const QString folder = sizes.next();
+        const int side = sizes.fileName().section(QLatin1Char('x'), 0, 0).toInt(); // "16x16"
+        icon.addFile(folder + QStringLiteral("/apps/zackenstern.png"), QSize(side, side));
     }
     return icon;
 }
@@ -209,51 +198,29 @@ void MainWindow::buildElements(QWidget* client)
     Image1 = new PictureView(picture_.image(), client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Bild der Schneeflocke"));
-    Image1->setGeometry(9, 9, ImageCanvas::kSeite, ImageCanvas::kSeite);
+    Image1->setGeometry(9, 9, kBildSeite, kBildSeite);
 
-    Label_Schritte = textLabel(client, "Label_Schritte", {525, 30}, false, clCream,
-                               QStringLiteral("Schrittzahl"));
-    fitToText(Label_Schritte);
+    fitToText(textLabel(client, "Label_Schritte", {525, 30}, false, clCream, QStringLiteral("Schrittzahl")));
     Label_Schrittzahl = textLabel(client, "Label_Schrittzahl", {525, 54}, true, clCream);
 
-    Label_Schritt = clickableLabel(client, "Label_Schritt", {555, 420, 120, 30}, 20, false,
-                                   kFarbeKlickLabel);
-    connectClickable(Label_Schritt, [this] { form_.Label_SchrittClick(); });
-    Label_Automatik = clickableLabel(client, "Label_Automatik", {555, 468, 120, 30}, 20, false,
-                                     kFarbeKlickLabel);
-    connectClickable(Label_Automatik, [this] { form_.Label_AutomatikClick(); });
+    for (const KlickLabelEintrag& label : kKlickLabels) {
+        if (!label.imPanelAnleitung) {
+            klickLabels_[static_cast<std::size_t>(label.label)] = buildClickable(label, client);
+        }
+    }
 
-    Panel_Neu = panel(client, "Panel_Neu", {519, 88, 240, 150});
+    QFrame* Panel_Neu = panel(client, "Panel_Neu", {519, 88, 240, 150});
     Panel_Neu->setAccessibleName(QStringLiteral("Der letzte Schritt"));
-    Panel1 = panel(client, "Panel1", {519, 240, 240, 150});
+    QFrame* Panel1 = panel(client, "Panel1", {519, 240, 240, 150});
     Panel1->setAccessibleName(QStringLiteral("Insgesamt"));
-    struct Zeile {
-        const char* titel;
-        const char* text;
-        const char* wert;
-        std::string Wertanzeigen::*anzeige;
-        QFrame* panel;
-        int top;
-    };
-    const Zeile zeilen[] = {
-        {"Label_DreieckeNeu", "neue Dreiecke", "Label_DreieckeNeuAnzahl",
-         &Wertanzeigen::Label_DreieckeNeuAnzahl, Panel_Neu, 6},
-        {"Label_UmfangNeu", "neuer Umfang", "Label_MeterNeu", &Wertanzeigen::Label_MeterNeu,
-         Panel_Neu, 54},
-        {"Label_FlaecheNeu", "neue Fläche", "Label_QMeterNeu", &Wertanzeigen::Label_QMeterNeu,
-         Panel_Neu, 102},
-        {"Label_DreieckeGesamt", "Dreiecke insgesamt", "Label_DreieckeGesamtAnzahl",
-         &Wertanzeigen::Label_DreieckeGesamtAnzahl, Panel1, 6},
-        {"Label_UmfangGesamt", "Gesamt-Umfang", "Label_MeterGesamt",
-         &Wertanzeigen::Label_MeterGesamt, Panel1, 54},
-        {"Label_FlaecheGesamt", "Gesamt-Fläche", "Label_QMeterGesamt",
-         &Wertanzeigen::Label_QMeterGesamt, Panel1, 102},
-    };
-    for (std::size_t i = 0; i < werte_.size(); ++i) {
-        const Zeile& z = zeilen[i];
-        const QString titel = QString::fromUtf8(z.text);
-        fitToText(textLabel(z.panel, z.titel, {6, z.top}, false, kPanelFarbe, titel));
-        werte_[i] = {textLabel(z.panel, z.wert, {6, z.top + 18}, true, kPanelFarbe), titel, z.anzeige};
+    for (std::size_t i = 0; i < kWertLabels.size(); ++i) {
+        const WertLabelEintrag& wert = kWertLabels[i];
+        QFrame* tafel = wert.tafel == Wertetafel::Panel_Neu ? Panel_Neu : Panel1;
+        const int top = 6 + 48 * wert.zeile;
+        const QByteArray titelName(wert.titelName.data(), static_cast<qsizetype>(wert.titelName.size()));
+        const QByteArray name(wert.name.data(), static_cast<qsizetype>(wert.name.size()));
+        fitToText(textLabel(tafel, titelName.constData(), {6, top}, false, kPanelFarbe, fromUtf8(wert.titel)));
+        wertLabels_[i] = textLabel(tafel, name.constData(), {6, top + 18}, true, kPanelFarbe);
     }
 
     Panel_Anleitung = panel(client, "Panel_Anleitung", {30, 45, 432, 132});
@@ -267,6 +234,10 @@ void MainWindow::buildElements(QWidget* client)
     Memo_Anleitung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo_Anleitung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo_Anleitung->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // As in a standard multi-line edit box, Tab moves the focus on instead of inserting a tab
+    // (see eventFilter).
+    Memo_Anleitung->setTabChangesFocus(true);
+    Memo_Anleitung->installEventFilter(this);
     Memo_Anleitung->document()->setDocumentMargin(1);
     QPalette memoPalette = Memo_Anleitung->palette();
     memoPalette.setColor(QPalette::Base, toQColor(kPanelFarbe));
@@ -275,9 +246,49 @@ void MainWindow::buildElements(QWidget* client)
     Memo_Anleitung->setPlainText(kAnleitung);
     Memo_Anleitung->setAccessibleName(QStringLiteral("Anleitungstext"));
 
-    Label_AnleitungOK = clickableLabel(Panel_Anleitung, "Label_AnleitungOK", {186, 93, 60, 30},
-                                       13, true, kFarbeOK, QStringLiteral("OK"));
-    connectClickable(Label_AnleitungOK, [this] { form_.Label_AnleitungOKClick(); });
+    for (const KlickLabelEintrag& label : kKlickLabels) {
+        if (label.imPanelAnleitung) {
+            klickLabels_[static_cast<std::size_t>(label.label)] = buildClickable(label, Panel_Anleitung);
+        }
+    }
+}
+
+ClickableLabel* MainWindow::buildClickable(const KlickLabelEintrag& label, QWidget* parent)
+{
+    struct Platz {
+        QRect geometry;
+        int pixelHeight;
+        bool bold;
+    };
+    const Platz platz = [&]() -> Platz {
+        switch (label.label) {
+        case KlickLabel::Label_Schritt:
+            return {{555, 420, 120, 30}, 20, false};
+        case KlickLabel::Label_Automatik:
+            return {{555, 468, 120, 30}, 20, false};
+        case KlickLabel::Label_AnleitungOK:
+            return {{186, 93, 60, 30}, 13, true}; // on the instruction panel
+        }
+        return {};
+    }();
+    auto* widget = new ClickableLabel(parent);
+    widget->setObjectName(fromUtf8(label.name));
+    widget->setFont(schrift(platz.pixelHeight, platz.bold));
+    widget->setTextFormat(Qt::PlainText);
+    widget->setGeometry(platz.geometry);
+    setBackground(widget, label.farbe);
+    const KlickLabel which = label.label;
+    connect(widget, &ClickableLabel::clicked, this, [this, which] { deliver(eintrag(which).klick); });
+    connect(widget, &ClickableLabel::entered, this,
+            [this, which] { handle([this, which] { form_.Label_MouseEnter(which); }); });
+    connect(widget, &ClickableLabel::left, this,
+            [this, which] { handle([this, which] { form_.Label_MouseLeave(which); }); });
+    return widget;
+}
+
+void MainWindow::deliver(UserAction action)
+{
+    handle([this, action] { zackenstern::perform(form_, action); });
 }
 
 void MainWindow::buildMenu()
@@ -291,7 +302,7 @@ void MainWindow::buildMenu()
     QAction* neu = spiel->addAction(QStringLiteral("neu"));
     neu->setObjectName(QStringLiteral("MainMenu_SpielNeu"));
     neu->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(neu, &QAction::triggered, this, [this] { handle([this] { form_.MainMenu_SpielNeuClick(); }); });
+    connect(neu, &QAction::triggered, this, [this] { deliver(UserAction::Neu); });
     QAction* beenden = spiel->addAction(QStringLiteral("beenden"));
     beenden->setObjectName(QStringLiteral("MainMenu_SpielBeenden"));
     beenden->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -303,8 +314,7 @@ void MainWindow::buildMenu()
     anleitung->setObjectName(QStringLiteral("MainMenu_Anleitung"));
     anleitung->setShortcut(QKeySequence(Qt::Key_F1));
     anleitung->setShortcutVisibleInContextMenu(false);
-    connect(anleitung, &QAction::triggered, this,
-            [this] { handle([this] { form_.MainMenu_AnleitungClick(); }); });
+    connect(anleitung, &QAction::triggered, this, [this] { deliver(UserAction::Anleitung); });
 
     QMenu* info = bar->addMenu(QStringLiteral("Info"));
     info->setObjectName(QStringLiteral("MainMenu_Info0"));
@@ -318,26 +328,13 @@ void MainWindow::buildMenu()
     }
 }
 
-void MainWindow::connectClickable(ClickableLabel* label, const std::function<void()>& onClick)
-{
-    connect(label, &ClickableLabel::clicked, this, [this, onClick] { handle(onClick); });
-    connect(label, &ClickableLabel::entered, this, [this, label] {
-        const std::string name = label->objectName().toStdString();
-        handle([this, name] { form_.Label_MouseEnter(name); });
-    });
-    connect(label, &ClickableLabel::left, this, [this, label] {
-        const std::string name = label->objectName().toStdString();
-        handle([this, name] { form_.Label_MouseLeave(name); });
-    });
-}
-
 void MainWindow::handle(const std::function<void()>& handler)
 {
     try {
         handler();
     } catch (const std::exception& failure) {
         showState();
-        showFailure(QString::fromUtf8(failure.what()) + QLatin1Char('.'));
+        showFailure(QString::fromStdString(fehlermeldung(failure)));
     }
     showState();
 }
@@ -369,16 +366,22 @@ void MainWindow::applyState()
     const FormElements& e = form_.elements();
     Label_Schrittzahl->setText(QString::fromStdString(e.Label_Schrittzahl.Caption));
     fitToText(Label_Schrittzahl);
-    applyClickable(Label_Schritt, e.Label_Schritt);
-    applyClickable(Label_Automatik, e.Label_Automatik);
-    applyClickable(Label_AnleitungOK, e.Label_AnleitungOK);
-    Panel_Anleitung->setVisible(e.Panel_Anleitung_Visible);
     Label_Schrittzahl->setAccessibleName(QStringLiteral("Schrittzahl: ") + Label_Schrittzahl->text());
-    for (const Wertzeile& wert : werte_) {
-        const QString text = QString::fromStdString(e.Werte.*wert.text);
-        wert.label->setText(text);
-        fitToText(wert.label);
-        wert.label->setAccessibleName(wert.titel + QStringLiteral(": ") + text);
+    for (const KlickLabelEintrag& label : kKlickLabels) {
+        ClickableLabel* widget = klickLabels_[static_cast<std::size_t>(label.label)];
+        const LabelZustand& state = e.*label.zustand;
+        widget->setText(QString::fromStdString(state.Caption));
+        setBackground(widget, state.Color);
+        widget->setVisible(state.Visible);
+    }
+    Panel_Anleitung->setVisible(e.Panel_Anleitung_Visible);
+    for (std::size_t i = 0; i < kWertLabels.size(); ++i) {
+        QLabel* widget = wertLabels_[i];
+        const QString text = QString::fromStdString(e.Werte.*kWertLabels[i].text);
+        widget->setText(text);
+        fitToText(widget);
+        // Screen readers hear the title with the value.
+        widget->setAccessibleName(fromUtf8(kWertLabels[i].titel) + QStringLiteral(": ") + text);
     }
     Image1->setAccessibleDescription(bildBeschreibung(form_.AnzahlSchritte()));
     if (picture_.changes() != picturePainted_) {
@@ -402,9 +405,21 @@ void MainWindow::placeOnScreen()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // QPlainTextEdit still types a Tab when no other widget takes the focus, and no other
+    // element of this window does; a standard edit box never types one.
+    if (watched == Memo_Anleitung && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
     if (!placed_ && watched == windowHandle() && event->type() == QEvent::Expose) {
         placed_ = true;
         placeOnScreen();
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+} // namespace zackenstern

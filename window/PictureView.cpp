@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
+namespace zackenstern {
+
 PictureView::PictureView(const QImage& image, QWidget* parent) : QWidget(parent), image_(image)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -13,3 +15,5 @@ void PictureView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
 }
+
+} // namespace zackenstern

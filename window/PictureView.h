@@ -4,6 +4,8 @@
 
 class QImage;
 
+namespace zackenstern {
+
 // Shows an image unscaled from its top-left corner. The image belongs to someone else and must
 // outlive the view; call update() after it changed.
 class PictureView final : public QWidget {
@@ -18,3 +20,5 @@ protected:
 private:
     const QImage& image_;
 };
+
+} // namespace zackenstern

@@ -2,26 +2,14 @@
 
 #include "platform/UserSeparators.h"
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QEvent>
+#include <QGuiApplication>
 
 namespace zackenstern {
 
-SeparatorWatcher::SeparatorWatcher(Kennzahlen& kennzahlen) : kennzahlen_(kennzahlen)
+Program::Program(int tickIntervalMs)
+    : picture(qGuiApp->devicePixelRatio()), timer1(tickIntervalMs)
 {
-    kennzahlen_.setTrennzeichen(leseBenutzerTrennzeichen());
-    QCoreApplication::instance()->installEventFilter(this);
+    kennzahlen.setTrennzeichen(leseBenutzerTrennzeichen());
 }
-
-bool SeparatorWatcher::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance()) {
-        kennzahlen_.setTrennzeichen(leseBenutzerTrennzeichen());
-    }
-    return false;
-}
-
-Program::Program(int tickIntervalMs) : picture(qApp->devicePixelRatio()), timer1(tickIntervalMs) {}
 
 } // namespace zackenstern

@@ -4,21 +4,30 @@
 #include "window/Program.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-bool hasDisplay()
+// While the application object starts, a fatal message can only mean that no window system
+// could be reached (Qt then aborts with a long text about platform plugins). Say it plainly and
+// end with status 1 instead of a crash.
+void startupMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') {
-            return true;
-        }
+    const QByteArray text = message.toLocal8Bit();
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", text.constData());
+        return;
     }
-    return false;
+    std::fprintf(stderr,
+                 "zackenstern: no window system could be started. Start it on a desktop, or "
+                 "without one as 'xvfb-run zackenstern' or 'zackenstern -platform offscreen'.\n"
+                 "(%s)\n",
+                 text.constData());
+    std::_Exit(1);
 }
 
 } // namespace
@@ -27,13 +36,19 @@ int main(int argc, char** argv)
 {
     // The figures need extended precision from the first computation on.
     zackenstern::setExtendedPrecision();
-    if (!hasDisplay()) {
-        std::fputs("zackenstern: no display found; start it on a desktop, or without one as "
-                   "'xvfb-run zackenstern'.\n",
-                   stderr);
-        return 1;
-    }
+
+    qInstallMessageHandler(startupMessage);
     QApplication application(argc, argv);
+    qInstallMessageHandler(nullptr);
+
+    // Qt's own texts (the text box's context menu, standard dialogs) in German, like the
+    // program's. Where the translations are not installed they stay English.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexte);
+    }
+
     zackenstern::Program program;
     program.window.show();
     return application.exec();

@@ -4,15 +4,13 @@
 #include "tests/window/WindowFixture.h"
 
 #include "geometry/Umriss.h"
-#include "platform/ImageCanvas.h"
+#include "platform/qt/ImageCanvas.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 
-namespace zackenstern {
+namespace zackenstern::testing {
 namespace {
-
-using namespace zackenstern::testing;
 
 using DesktopTest = MainWindowTest;
 
@@ -125,4 +123,4 @@ TEST_F(DesktopTest, TheWindowCarriesTheProgramsIcon)
 }
 
 } // namespace
-} // namespace zackenstern
+} // namespace zackenstern::testing

@@ -11,10 +11,8 @@
 #include <random>
 #include <sstream>
 
-namespace zackenstern {
+namespace zackenstern::testing {
 namespace {
-
-using namespace zackenstern::testing;
 
 class EventStormTest : public MainWindowTest {
 protected:
@@ -134,4 +132,4 @@ TEST_F(EventStormTest, AQueuedMixEndsAsTheSameActionsDoWithoutAWindow)
 }
 
 } // namespace
-} // namespace zackenstern
+} // namespace zackenstern::testing

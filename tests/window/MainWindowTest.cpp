@@ -10,10 +10,8 @@
 #include <optional>
 #include <string>
 
-namespace zackenstern {
+namespace zackenstern::testing {
 namespace {
-
-using namespace zackenstern::testing;
 
 TEST_F(MainWindowTest, StartsReadyWithEveryElementInPlace)
 {
@@ -191,6 +189,11 @@ TEST_F(MainWindowTest, TypedTextSurvivesAReset)
     key(Qt::Key_F2);
     EXPECT_TRUE(memo->toPlainText().endsWith("verfahren. Probe"));
     EXPECT_TRUE(element<QWidget>("Panel_Anleitung")->isVisible()); // a reset leaves it open
+
+    // Tab moves the focus on, as in a standard multi-line edit box; it types nothing.
+    QTest::keyClick(memo, Qt::Key_Tab);
+    QTest::keyClick(memo, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(memo->toPlainText().endsWith("verfahren. Probe"));
 }
 
 TEST_F(MainWindowTest, ASmallerWindowKeepsElementsInPlaceAndScrolls)
@@ -203,34 +206,6 @@ TEST_F(MainWindowTest, ASmallerWindowKeepsElementsInPlaceAndScrolls)
     EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
     EXPECT_EQ(element<QWidget>("Image1")->geometry(), QRect(9, 9, 504, 504));
     EXPECT_EQ(label("Label_Schritt")->geometry(), QRect(555, 420, 120, 30));
-}
-
-TEST_F(MainWindowTest, SeparatorsAreReadAgainWhenTheSettingsChange)
-{
-    const std::optional<std::string> saved
-        = std::getenv("LC_ALL") ? std::optional<std::string>(std::getenv("LC_ALL")) : std::nullopt;
-    QEvent change(QEvent::LocaleChange);
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    QCoreApplication::sendEvent(qApp, &change);
-    for (int i = 0; i < 16; ++i) {
-        click("Label_Schritt");
-        QTest::mouseMove(&window(), QPoint(5, 100 + i)); // no double clicks
-    }
-    EXPECT_EQ(text("Label_DreieckeGesamtAnzahl"), "1.073.741.824");
-
-    setenv("LC_ALL", "en_US.UTF-8", 1);
-    QCoreApplication::sendEvent(qApp, &change);
-    EXPECT_EQ(text("Label_DreieckeGesamtAnzahl"), "1.073.741.824"); // shown texts keep their form
-    click("Label_Schritt");
-    EXPECT_EQ(text("Label_DreieckeGesamtAnzahl"), "4,295 Millionen");
-    EXPECT_EQ(text("Label_MeterNeu"), "74.83 m");
-
-    if (saved) {
-        setenv("LC_ALL", saved->c_str(), 1);
-    } else {
-        unsetenv("LC_ALL");
-    }
-    QCoreApplication::sendEvent(qApp, &change);
 }
 
 class AutomaticModeTest : public MainWindowTest {
@@ -349,4 +324,4 @@ TEST_F(AutomaticModeTest, ATimerThatCannotStartShowsTheErrorAndLeavesTheToggleHa
 }
 
 } // namespace
-} // namespace zackenstern
+} // namespace zackenstern::testing

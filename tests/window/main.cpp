@@ -15,10 +15,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     // The texts under test use German separators, whatever the caller's settings are.
     setenv("LC_ALL", "de_DE.UTF-8", 1);
-    // No display needed: Qt's offscreen platform, unless the caller chose another one.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/Platform.h"
+#include "form/EventPump.h"
+#include "form/Timer.h"
 
 #include <QTimer>
 

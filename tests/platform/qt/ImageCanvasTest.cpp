@@ -1,4 +1,4 @@
-#include "platform/ImageCanvas.h"
+#include "platform/qt/ImageCanvas.h"
 
 #include "geometry/Umriss.h"
 
@@ -14,7 +14,7 @@
 namespace zackenstern {
 namespace {
 
-constexpr int kSeite = ImageCanvas::kSeite;
+constexpr int kSeite = kBildSeite;
 
 QRgb rgb(TColor c)
 {

@@ -1,4 +1,4 @@
-#include "platform/ImageCanvas.h"
+#include "platform/qt/ImageCanvas.h"
 
 #include <QColor>
 #include <QPainter>
@@ -15,7 +15,7 @@ QColor toQColor(TColor color)
 }
 
 ImageCanvas::ImageCanvas(qreal devicePixelRatio)
-    : image_(QSize(kSeite, kSeite) * devicePixelRatio, QImage::Format_RGB32)
+    : image_(QSize(kBildSeite, kBildSeite) * devicePixelRatio, QImage::Format_RGB32)
 {
     image_.setDevicePixelRatio(devicePixelRatio);
     image_.fill(Qt::black);

@@ -10,17 +10,15 @@
 
 namespace zackenstern {
 
-// The picture: a 504 x 504 raster in 24-bit colour (held as QImage::Format_RGB32, which draws
+// The picture: a kBildSeite x kBildSeite raster in 24-bit colour (held as QImage::Format_RGB32, which draws
 // several times faster than packed 24-bit), drawn with QPainter without antialiasing.
 // The window shows image(); the headless driver saves it.
 //
 // On a screen with more device pixels per logical pixel, the window asks for that ratio: the
-// raster then has 504 x ratio device pixels a side and the same polygons are drawn at that
+// raster then has kBildSeite x ratio device pixels a side and the same polygons are drawn at that
 // resolution, so edges stay sharp. Coordinates stay logical. At ratio 1 it is the plain picture.
 class ImageCanvas final : public Canvas {
 public:
-    static constexpr int kSeite = 504;
-
     explicit ImageCanvas(qreal devicePixelRatio = 1.0);
 
     void setFillColor(TColor color) override { fill_ = color; }

@@ -1,4 +1,6 @@
-#include "window/QtPlatform.h"
+#include "platform/qt/QtPlatform.h"
+
+#include "form/PlatformError.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormElements.h"
+#include "form/FormElements.h"
 
 #include <cstdint>
 #include <string_view>
@@ -47,10 +47,10 @@ public:
     void MainMenu_AnleitungClick();
     void Label_AnleitungOKClick();
 
-    // `Sender` is the component name of the clickable label concerned; other names change
-    // nothing.
-    void Label_MouseEnter(std::string_view Sender);
-    void Label_MouseLeave(std::string_view Sender);
+    // The pointer entered or left the clickable label `Sender`: its highlight colour, or its
+    // colour as the window is built.
+    void Label_MouseEnter(KlickLabel Sender);
+    void Label_MouseLeave(KlickLabel Sender);
 
     const FormElements& elements() const { return elements_; }
     std::uint32_t AnzahlSchritte() const { return anzahlSchritte_; }

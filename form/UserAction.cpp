@@ -1,6 +1,6 @@
-#include "app/UserAction.h"
+#include "form/UserAction.h"
 
-#include "app/TForm1.h"
+#include "form/TForm1.h"
 
 namespace zackenstern {
 

@@ -1,7 +1,9 @@
-#include "app/TForm1.h"
+#include "form/TForm1.h"
 
-#include "app/Platform.h"
-#include "app/UserAction.h"
+#include "form/EventPump.h"
+#include "form/PlatformError.h"
+#include "form/Timer.h"
+#include "form/UserAction.h"
 #include "geometry/Umriss.h"
 #include "statistics/Kennzahlen.h"
 #include "tests/RecordingCanvas.h"
@@ -141,7 +143,7 @@ TEST_F(TForm1Test, ResetAfterTheEndRestoresTheReadyState)
     form.Label_AutomatikClick();
     steps(40);
     timer.start();
-    form.Label_MouseEnter("Label_Schritt");
+    form.Label_MouseEnter(KlickLabel::Label_Schritt);
     form.MainMenu_SpielNeuClick();
     EXPECT_FALSE(timer.running());
     EXPECT_EQ(form.AnzahlSchritte(), 0u);
@@ -296,35 +298,32 @@ TEST_F(TForm1Test, SteppingEndsForGoodAtTheLastExactStep)
     EXPECT_EQ(e().Werte, at512.Werte);
 }
 
-TEST_F(TForm1Test, HighlightFollowsThePointerByComponentName)
+TEST_F(TForm1Test, HighlightFollowsThePointer)
 {
+    // The colours as the window is built and under the pointer, written out here rather than
+    // taken from the form's table, so that a wrong table entry fails.
     struct Case {
-        const char* sender;
+        KlickLabel sender;
         LabelZustand FormElements::*label;
         TColor over;
         TColor left;
     };
     const Case cases[] = {
-        {"Label_AnleitungOK", &FormElements::Label_AnleitungOK, 0x80FFFF, 0x80E0FF},
-        {"Label_Schritt", &FormElements::Label_Schritt, 0x80E0FF, 0xDCFFFF},
-        {"Label_Automatik", &FormElements::Label_Automatik, 0x80E0FF, 0xDCFFFF},
+        {KlickLabel::Label_AnleitungOK, &FormElements::Label_AnleitungOK, 0x80FFFF, 0x80E0FF},
+        {KlickLabel::Label_Schritt, &FormElements::Label_Schritt, 0x80E0FF, 0xDCFFFF},
+        {KlickLabel::Label_Automatik, &FormElements::Label_Automatik, 0x80E0FF, 0xDCFFFF},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.sender);
+        SCOPED_TRACE(eintrag(c.sender).name);
         const FormElements before = e();
+        EXPECT_EQ((before.*c.label).Color, c.left);
         form.Label_MouseEnter(c.sender);
         FormElements expected = before;
         (expected.*c.label).Color = c.over;
         EXPECT_EQ(e(), expected);
         form.Label_MouseLeave(c.sender);
-        EXPECT_EQ((e().*c.label).Color, c.left);
         EXPECT_EQ(e(), before);
     }
-    const FormElements before = e();
-    for (const char* other : {"label_schritt", "Label_Schritte", "Panel_Anleitung", ""}) {
-        form.Label_MouseEnter(other);
-    }
-    EXPECT_EQ(e(), before);
 }
 
 TEST_F(TForm1Test, ActionsOnHiddenElementsAreNotDelivered)

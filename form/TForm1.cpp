@@ -1,10 +1,10 @@
-#include "app/TForm1.h"
+#include "form/TForm1.h"
 
-#include "app/Platform.h"
+#include "form/EventPump.h"
+#include "form/Timer.h"
 #include "geometry/Umriss.h"
 #include "statistics/Kennzahlen.h"
 
-#include <array>
 #include <string>
 
 namespace zackenstern {
@@ -15,19 +15,6 @@ std::string schrittBeschriftung(std::uint32_t k)
 {
     return "Schritt " + std::to_string(k);
 }
-
-struct Hervorhebung {
-    std::string_view name;
-    LabelZustand FormElements::*label;
-    TColor hell;   // while the pointer is over the label
-    TColor normal; // its colour from the window's description
-};
-
-constexpr std::array<Hervorhebung, 3> kHervorhebungen{{
-    {"Label_AnleitungOK", &FormElements::Label_AnleitungOK, kFarbeOKHell, kFarbeOK},
-    {"Label_Schritt", &FormElements::Label_Schritt, kFarbeKlickLabelHell, kFarbeKlickLabel},
-    {"Label_Automatik", &FormElements::Label_Automatik, kFarbeKlickLabelHell, kFarbeKlickLabel},
-}};
 
 } // namespace
 
@@ -116,22 +103,16 @@ void TForm1::Label_AnleitungOKClick()
     elements_.Panel_Anleitung_Visible = false;
 }
 
-void TForm1::Label_MouseEnter(std::string_view Sender)
+void TForm1::Label_MouseEnter(KlickLabel Sender)
 {
-    for (const auto& h : kHervorhebungen) {
-        if (Sender == h.name) {
-            (elements_.*h.label).Color = h.hell;
-        }
-    }
+    const KlickLabelEintrag& label = eintrag(Sender);
+    (elements_.*label.zustand).Color = label.hell;
 }
 
-void TForm1::Label_MouseLeave(std::string_view Sender)
+void TForm1::Label_MouseLeave(KlickLabel Sender)
 {
-    for (const auto& h : kHervorhebungen) {
-        if (Sender == h.name) {
-            (elements_.*h.label).Color = h.normal;
-        }
-    }
+    const KlickLabelEintrag& label = eintrag(Sender);
+    (elements_.*label.zustand).Color = label.farbe;
 }
 
 } // namespace zackenstern
