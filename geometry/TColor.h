@@ -4,10 +4,10 @@
 
 namespace zackenstern {
 
-// A colour as the engine names it: one 32-bit number 0x00BBGGRR, blue in the high byte, green
-// in the middle, red in the low byte, the top byte unused. Written this way the colours of the
-// elements read as the numbers teachers' materials give for them; each shell converts a TColor
-// to its own colour type (toQColor, CSS rgb()).
+// The engine's own colour type, independent of any toolkit: one 32-bit number 0x00BBGGRR, blue
+// in the high byte, green in the middle, red in the low byte, the top byte unused. The engine
+// and the element tables name every colour in this one layout; each shell converts a TColor to
+// its own colour type (toQColor for Qt).
 using TColor = std::uint32_t;
 
 inline constexpr TColor clMaroon = 0x000080; // red 128, green 0, blue 0

@@ -1,5 +1,6 @@
 #include "headless/Script.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <type_traits>
@@ -125,8 +126,8 @@ ParsedLine interpret(const std::vector<Word>& words)
         for (std::size_t i = 1; i < words.size(); ++i) {
             const auto action = actionOf(words[i].text);
             if (!action) {
-                return Unreadable{"unknown waiting action '" + words[i].text
-                                  + "' (new, step, auto, help or ok)"};
+                return Unreadable{"unknown waiting action " + shownInMessage(words[i].text)
+                                  + " (new, step, auto, help or ok)"};
             }
             tick.waiting.push_back(*action);
         }
@@ -150,10 +151,86 @@ ParsedLine interpret(const std::vector<Word>& words)
         }
         return Command{PictureLine{words[1].text}};
     }
-    return Unreadable{"unknown action '" + std::string(name) + "'"};
+    return Unreadable{"unknown action " + shownInMessage(name)};
+}
+
+// The length of the UTF-8 sequence at the start of `text`, or 0 where it is not well-formed
+// (a stray continuation byte, a cut sequence, an overlong form, a surrogate, beyond U+10FFFF).
+std::size_t utf8Length(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead < 0x80) {
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0u) != 0x80u) {
+            return 0;
+        }
+        code = (code << 6) | (byte(i) & 0x3Fu);
+    }
+    constexpr char32_t kKleinster[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (code < kKleinster[length] || surrogate || code > 0x10FFFF) {
+        return 0;
+    }
+    return length;
+}
+
+void appendEscaped(std::string& out, unsigned char c)
+{
+    constexpr std::string_view kHex = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 0x0Fu];
 }
 
 } // namespace
+
+std::string shownInMessage(std::string_view word)
+{
+    std::string out = "'";
+    std::size_t characters = 0;
+    while (!word.empty()) {
+        if (characters == kLaengsterGezeigterText) {
+            out += "...";
+            break;
+        }
+        const std::size_t length = utf8Length(word);
+        const auto first = static_cast<unsigned char>(word[0]);
+        // C1 controls (U+0080..U+009F, two bytes C2 80..C2 9F) act on terminals like C0 ones.
+        const bool c1 = length == 2 && first == 0xC2 && static_cast<unsigned char>(word[1]) < 0xA0;
+        if (length == 0 || first < 0x20 || first == 0x7F || c1) {
+            for (std::size_t i = 0; i < std::max<std::size_t>(length, 1); ++i) {
+                appendEscaped(out, static_cast<unsigned char>(word[i]));
+            }
+        } else if (first == '\\') {
+            out += "\\\\";
+        } else {
+            out.append(word.substr(0, length));
+        }
+        word.remove_prefix(std::max<std::size_t>(length, 1));
+        ++characters;
+    }
+    out += '\'';
+    return out;
+}
 
 ParsedLine parseLine(std::string_view line)
 {

@@ -60,4 +60,10 @@ std::string scriptLine(const Command& command);
 // `text` in double quotes, with '"' and '\' escaped by '\'.
 std::string quoted(std::string_view text);
 
+// `word` as a message on a terminal may show it, in single quotes: a backslash as \\, control
+// characters and bytes that are not UTF-8 as \xHH, so that no byte of a script can move the
+// cursor or change colours; cut after kLaengsterGezeigterText characters, marked by "...".
+inline constexpr std::size_t kLaengsterGezeigterText = 40;
+std::string shownInMessage(std::string_view word);
+
 } // namespace zackenstern::headless

@@ -100,7 +100,7 @@ std::string Session::runLine(const PictureLine& line)
 {
     const QString file = QFile::decodeName(QByteArray::fromStdString(line.file));
     if (!canvas_.image().save(file, "PNG")) {
-        return "cannot write the picture to '" + line.file + "'";
+        return "cannot write the picture to " + shownInMessage(line.file);
     }
     return {};
 }

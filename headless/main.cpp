@@ -54,7 +54,7 @@ int run(int argc, char** argv)
     if (argc == 2) {
         std::ifstream file(argv[1]);
         if (!file) {
-            return fail(std::string("cannot open '") + argv[1] + "': " + std::strerror(errno), 2);
+            return fail("cannot open " + shownInMessage(argv[1]) + ": " + std::strerror(errno), 2);
         }
         return runScript(file);
     }

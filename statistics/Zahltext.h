@@ -11,9 +11,19 @@ struct Trennzeichen;
 // or, when the integer part would need more than p digits, an exponent form such as
 // "1,32922799578E12" (decimal separator, no thousands separator, capital E, no plus sign).
 //
-// p is held within 2..18 and d within 0..18. The digits are rounded twice: first to 18
-// significant digits (ties to even), then to the digits kept (halves up). A value that keeps no
-// digit reads as zero, without a sign. `v` must be finite.
+// p is held within 2..18 and d within 0..18. What it computes, exactly:
+//  1. E is the decimal exponent of |v| (10^(E-1) <= |v| < 10^E), and the 18 digits are the
+//     integer nearest to |v| * 10^(18-E), ties to even. The product is formed in the 80-bit
+//     extended format and so rounded once to a 64-bit significand before the rounding to an
+//     integer; 10^(18-E) is exact for |18-E| <= 27 and rounded once to extended beyond. If the
+//     integer reaches 10^18 the digits are 1 followed by zeros and E grows by one.
+//  2. The digits are cut to min(E + d, p), halves up (a carry may add a leading 1 and grow E);
+//     if E + d < 0 the value counts as zero. Trailing zeros are dropped.
+//  3. Fixed form while E <= p, else the exponent form; a minus sign only if a digit remains.
+// Step 1 differs from correct decimal rounding in the last of the 18 digits for about 1 % of
+// values (the product's own rounding can move it across a half), and the figures show that
+// digit from step 161 on. No library formatter (printf's "%.17Le", std::to_chars) rounds this
+// way, so the digits are made here. `v` must be finite.
 std::string Zahltext(long double v, int p, int d, const Trennzeichen& trennzeichen);
 
 } // namespace zackenstern

@@ -111,6 +111,17 @@ TEST(Script, NamesWhatIsWrongWithAnUnreadableLine)
         {"locale a\"b\" \",\"", "quote inside a word"},
         {"\"step\"", "a line must start with an action, not a quoted text"},
         {"picture \"a.png\"", "picture takes no quoted text"},
+        // No byte of a script reaches the terminal raw: control characters, C1 controls and
+        // bytes that are not UTF-8 are escaped, a backslash doubled, a long word cut.
+        {"\x1b[31mred", "unknown action '\\x1b[31mred'"},
+        {"tick a\x7f\x9b", "unknown waiting action 'a\\x7f\\x9b' (new, step, auto, help or ok)"},
+        {"\xc2\x9b" "2J", "unknown action '\\xc2\\x9b2J'"},
+        {"Grü\xc3", "unknown action 'Grü\\xc3'"},
+        {"\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80",
+         "unknown action '\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80'"},
+        {"a\\b\u202f", "unknown action 'a\\\\b\u202f'"},
+        {"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ",
+         "unknown action 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN...'"},
     };
     for (const Case& c : cases) {
         const ParsedLine parsed = parseLine(c.line);

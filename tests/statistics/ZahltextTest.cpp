@@ -59,7 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Ties to even at 18 digits: these halves are exact in the 64-bit significand.
         Case{100000000000000000.5L, 18, 0, "100.000.000.000.000.000"},
         Case{100000000000000001.5L, 18, 0, "100.000.000.000.000.002"},
-        Case{100000000000000002.5L, 18, 0, "100.000.000.000.000.002"}));
+        Case{100000000000000002.5L, 18, 0, "100.000.000.000.000.002"},
+        // The 18 digits come from the product |v| * 10^(18 - E), rounded once in extended
+        // precision, not from the correctly rounded decimal value: for these perimeters (steps
+        // 161, 205 and 266, in km) a correctly rounding formatter gives ...299,500, ...927E22
+        // and ...023E30.
+        Case{0x8.240e406697f81c6p+53L, 18, 3, "73.326.190.153.367.299,600"},
+        Case{0x9.c277d3d4d9d173cp+73L, 18, 3, "9,21772023501380926E22"},
+        Case{0xc.290e2d2464f1834p+98L, 18, 3, "3,85377589485268024E30"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, ZahltextTable,
