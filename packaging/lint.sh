@@ -6,7 +6,8 @@
 #   notes fail too (a missing content rating or a screenshot over http is only a note there);
 # - the desktop files: desktop-file-validate;
 # - every manual page renders with man without a single warning;
-# - the package, its Debian changelog and the metainfo's newest release name the same version.
+# - the package, its Debian changelog, the metainfo's newest release and the manual pages name
+#   the same version.
 # Prints a line per check and exits 1 if any of them fails. Needs the Debian packages lintian,
 # appstream, desktop-file-utils, man-db and groff-base; it installs nothing itself.
 set -uo pipefail
@@ -94,10 +95,15 @@ changelog=$(zcat "$root/usr/share/doc/$package/changelog.gz" 2>/dev/null \
 release=$(grep -o -m1 '<release [^>]*version="[^"]*"' "${metainfo[0]}" 2>/dev/null \
             | sed 's/.*version="\([^"]*\)"/\1/')
 echo "package $version, changelog ${changelog:-none}, newest metainfo release ${release:-none}"
-if [[ $changelog == "$version" && $release == "$version" ]]; then
+stale=()
+for page in "${pages[@]}"; do
+  zcat "$page" | grep -q "^\.TH .*\"Zackenstern $version\"" || stale+=("${page#"$root"}")
+done
+((${#stale[@]} == 0)) || echo "manual pages whose .TH line names another version: ${stale[*]}"
+if [[ $changelog == "$version" && $release == "$version" && ${#stale[@]} -eq 0 ]]; then
   report versions ok "$version"
 else
-  report versions FAILED "add the release to packaging/changelog and the metainfo file"
+  report versions FAILED "name the release in packaging/changelog, the metainfo and the .TH lines"
 fi
 
 echo "== summary of ${deb##*/}"
