@@ -2,13 +2,14 @@
 # Installs the Debian packages that a task needs, when they are missing.
 # usage: scripts/deps.sh build|test|bench|package
 #   build: what the program needs to build and run
-#   test:  that, plus the tests, the sanitizers and the fuzzers
+#   test:  that, plus the tests, the sanitizers, the fuzzers and the package's checks
 #   bench: that, plus what the benchmarks need (Xvfb for the window's start-up)
 #   package: what building the Debian package needs
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n)
-test_packages=(libgtest-dev libbenchmark-dev locales-all clang libclang-rt-14-dev valgrind)
+test_packages=(libgtest-dev libbenchmark-dev locales-all clang libclang-rt-14-dev valgrind
+               dpkg-dev file lintian appstream desktop-file-utils man-db groff-base)
 
 case "${1:-}" in
   build) wanted=("${build_packages[@]}") ;;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every configuration once and runs its tests: the suite as built for use (the window's
 # tests also under valgrind), the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for a minute. Needs no display.
+# UndefinedBehaviorSanitizer, each fuzz target for a minute, and the Debian package through
+# lintian and the other checks a software centre makes. Needs no display.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -21,5 +22,8 @@ workflow() {
 workflow test
 workflow sanitize
 workflow fuzz
+workflow package
+echo "== the package's checks"
+bash packaging/lint.sh build/package/zackenstern_*.deb
 
 echo "all suites: $passed passed, 0 failed"

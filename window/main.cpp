@@ -40,6 +40,8 @@ int main(int argc, char** argv)
     qInstallMessageHandler(startupMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
+    // Lets Wayland compositors match the window to its launcher entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zackenstern.zackenstern"));
 
     // Qt's own texts (the text box's context menu, standard dialogs) in German, like the
     // program's. Where the translations are not installed they stay English.
