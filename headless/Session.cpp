@@ -1,5 +1,7 @@
 #include "headless/Session.h"
 
+#include "form/PlatformError.h"
+
 #include <QFile>
 #include <QString>
 
@@ -35,7 +37,7 @@ void Session::handle(Handler&& handler)
     try {
         handler();
     } catch (const std::exception& failure) {
-        out_ << "message " << quoted(std::string(failure.what()) + ".") << '\n';
+        out_ << "message " << quoted(fehlermeldung(failure)) << '\n';
     }
 }
 

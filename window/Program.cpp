@@ -2,7 +2,8 @@
 
 #include "platform/UserSeparators.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QLibraryInfo>
 
 namespace zackenstern {
 
@@ -10,6 +11,15 @@ Program::Program(int tickIntervalMs)
     : picture(qGuiApp->devicePixelRatio()), timer1(tickIntervalMs)
 {
     kennzahlen.setTrennzeichen(leseBenutzerTrennzeichen());
+    if (qtTexte.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtTexte);
+    }
+}
+
+Program::~Program()
+{
+    QCoreApplication::removeTranslator(&qtTexte);
 }
 
 } // namespace zackenstern

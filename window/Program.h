@@ -7,6 +7,8 @@
 #include "statistics/Kennzahlen.h"
 #include "window/MainWindow.h"
 
+#include <QTranslator>
+
 namespace zackenstern {
 
 // Everything the program creates once and keeps for the whole run, in the order of start-up:
@@ -18,7 +20,14 @@ namespace zackenstern {
 struct Program {
     // `tickIntervalMs` is Timer1's interval; only tests pass anything else.
     explicit Program(int tickIntervalMs = Timer::kIntervalMs);
+    ~Program();
 
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Qt's own texts (the text box's context menu, standard dialogs) in German, like the
+    // program's; where the translations are not installed they stay English.
+    QTranslator qtTexte;
     // Drawn at the screen's resolution (see ImageCanvas).
     ImageCanvas picture;
     Umriss umriss{picture};

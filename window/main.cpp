@@ -4,8 +4,6 @@
 #include "window/Program.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,14 +40,6 @@ int main(int argc, char** argv)
     qInstallMessageHandler(nullptr);
     // Lets Wayland compositors match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zackenstern.zackenstern"));
-
-    // Qt's own texts (the text box's context menu, standard dialogs) in German, like the
-    // program's. Where the translations are not installed they stay English.
-    QTranslator qtTexte;
-    if (qtTexte.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexte);
-    }
 
     zackenstern::Program program;
     program.window.show();

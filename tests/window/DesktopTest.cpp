@@ -122,5 +122,12 @@ TEST_F(DesktopTest, TheWindowCarriesTheProgramsIcon)
     EXPECT_EQ(QColor(small.pixel(side / 2, side / 2)), QColor(255, 251, 240)); // cream snowflake
 }
 
+TEST_F(DesktopTest, QtsOwnTextsAreGerman)
+{
+    // The instruction box's context menu and the buttons of standard dialogs.
+    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), "&Kopieren");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+}
+
 } // namespace
 } // namespace zackenstern::testing
