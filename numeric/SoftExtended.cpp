@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace zackenstern {
@@ -16,6 +17,16 @@ using wide::U128;
 constexpr std::uint64_t kIntegerBit = SoftExtended::kIntegerBit;
 constexpr std::uint64_t kQuietBit = SoftExtended::kQuietBit;
 constexpr int kBias = SoftExtended::kBias;
+
+// std::bit_cast, which the standard library of emscripten 3.1.6 does not have yet.
+template <class To, class From>
+To bitCast(const From& from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 // A finite nonzero operand with its significand normalised (bit 63 set): the value is
 // significand * 2^(exponent - kBias - 63). Denormal operands get exponents below 1.
@@ -342,7 +353,7 @@ std::partial_ordering operator<=>(SoftExtended a, SoftExtended b)
 
 SoftExtended SoftExtended::fromDouble(double d)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(d);
+    const auto bits = bitCast<std::uint64_t>(d);
     const bool negative = (bits >> 63) != 0;
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
@@ -370,17 +381,17 @@ double SoftExtended::toDouble() const
     constexpr std::uint64_t kDoubleNaN = 0xFFF8'0000'0000'0000u;
     const std::uint64_t sign = signBit() ? std::uint64_t{1} << 63 : 0;
     if (isUnsupported()) {
-        return std::bit_cast<double>(kDoubleNaN);
+        return bitCast<double>(kDoubleNaN);
     }
     if (isNaN()) {
         const std::uint64_t payload = (significand_ >> 11) & ((std::uint64_t{1} << 52) - 1);
-        return std::bit_cast<double>(sign | 0x7FF0'0000'0000'0000u | (std::uint64_t{1} << 51) | payload);
+        return bitCast<double>(sign | 0x7FF0'0000'0000'0000u | (std::uint64_t{1} << 51) | payload);
     }
     if (isInfinite()) {
-        return std::bit_cast<double>(sign | 0x7FF0'0000'0000'0000u);
+        return bitCast<double>(sign | 0x7FF0'0000'0000'0000u);
     }
     if (isZero()) {
-        return std::bit_cast<double>(sign);
+        return bitCast<double>(sign);
     }
     const Unpacked u = unpack(*this);
     // The double's biased exponent for this significand; below 1 the double is denormal and
@@ -392,7 +403,7 @@ double SoftExtended::toDouble() const
         exponent = 0;
     }
     if (dropped > 64) {
-        return std::bit_cast<double>(sign); // below half the smallest denormal
+        return bitCast<double>(sign); // below half the smallest denormal
     }
     std::uint64_t kept = dropped == 64 ? 0 : u.significand >> dropped;
     const std::uint64_t rest = u.significand << (64 - dropped); // dropped bits as a fraction
@@ -402,15 +413,15 @@ double SoftExtended::toDouble() const
     }
     if (exponent == 0) {
         // Denormal: kept < 2^52, or exactly 2^52 after rounding up, which is the smallest normal.
-        return std::bit_cast<double>(sign | kept);
+        return bitCast<double>(sign | kept);
     }
     // Normal: kept in [2^52, 2^53]; adding the implicit bit's place into the exponent field
     // lets a carry to 2^53 move up one binade, and past the top into infinity.
     const std::uint64_t biased = static_cast<std::uint64_t>(exponent - 1) << 52;
     if (exponent >= 0x7FF || biased + kept >= 0x7FF0'0000'0000'0000u) {
-        return std::bit_cast<double>(sign | 0x7FF0'0000'0000'0000u);
+        return bitCast<double>(sign | 0x7FF0'0000'0000'0000u);
     }
-    return std::bit_cast<double>(sign | (biased + kept));
+    return bitCast<double>(sign | (biased + kept));
 }
 
 std::uint64_t SoftExtended::toUint64() const
