@@ -124,13 +124,14 @@ TEST(ExtendedTest, SpecialValues)
 {
     EXPECT_FALSE(Extended::infinity().isFinite());
     EXPECT_TRUE((1_ext).isFinite());
-    const Extended nan = Extended(0) / Extended(0);
+    const Extended nan = sqrt(Extended(-1));
     EXPECT_TRUE(nan.isNaN());
-    EXPECT_EQ(hex(nan.bits()), hex({0xffff, 0xc000000000000000u}));
+    EXPECT_EQ(hex(nan.bits()), hex({0xffff, 0xc000000000000000u})); // the x87's default NaN
     EXPECT_FALSE(nan == nan);
     EXPECT_TRUE(nan != nan);
     EXPECT_FALSE(nan < 1 || nan >= 1);
-    EXPECT_EQ(hex(sqrt(Extended(-1)).bits()), hex({0xffff, 0xc000000000000000u}));
+    EXPECT_EQ(hex((Extended::infinity() - Extended::infinity()).bits()),
+              hex({0xffff, 0xc000000000000000u}));
     EXPECT_EQ(hex((-Extended(0)).bits()), hex({0x8000, 0}));
     EXPECT_EQ(Extended(0), -Extended(0));
     EXPECT_EQ(hex((Extended::pow10(4932) * 10).bits()), hex(Extended::infinity().bits()));

@@ -229,6 +229,15 @@ private:
 
 // --- binary operations ---
 
+// Division by zero is one of the cases under test; the sanitizer build would stop at it.
+#if defined(__GNUC__)
+__attribute__((no_sanitize("float-divide-by-zero")))
+#endif
+long double hardwareQuotient(long double a, long double b)
+{
+    return opaque(a) / opaque(b);
+}
+
 struct BinaryOperation {
     const char* name;
     SoftExtended (*soft)(SoftExtended, SoftExtended);
@@ -242,8 +251,7 @@ const std::array<BinaryOperation, 4> kBinaryOperations{{
      [](long double a, long double b) { return opaque(a) - opaque(b); }},
     {"*", [](SoftExtended a, SoftExtended b) { return a * b; },
      [](long double a, long double b) { return opaque(a) * opaque(b); }},
-    {"/", [](SoftExtended a, SoftExtended b) { return a / b; },
-     [](long double a, long double b) { return opaque(a) / opaque(b); }},
+    {"/", [](SoftExtended a, SoftExtended b) { return a / b; }, hardwareQuotient},
 }};
 
 // Compares one operation; returns false (after reporting) on a difference.
