@@ -40,7 +40,7 @@ Unpacked unpack(SoftExtended x)
 {
     const ExtendedBits b = x.bits();
     Unpacked u{x.signBit(), x.exponentField(), b.significand};
-    if (u.exponent == 0) {
+    if (u.exponent == 0) [[unlikely]] {
         // Denormals and pseudo-denormals share the scale of exponent 1.
         const int shift = std::countl_zero(u.significand);
         u.significand <<= shift;
@@ -95,9 +95,86 @@ SoftExtended signedInfinity(bool negative)
     return negative ? -SoftExtended::infinity() : SoftExtended::infinity();
 }
 
-// Exact sum of two finite values, rounded once.
-SoftExtended addFinite(SoftExtended a, SoftExtended b)
+// The cores of the four operations: exact result of two finite nonzero operands, rounded once.
+
+SoftExtended sum(Unpacked x, Unpacked y)
 {
+    if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
+        std::swap(x, y);
+    }
+    // |x| >= |y|. Both significands in the upper half of 128 bits; y aligned with a sticky bit,
+    // which leaves 64 guard bits: enough for any cancellation to round correctly.
+    const U128 big{x.significand, 0};
+    const U128 small = wide::shiftRightSticky({y.significand, 0}, x.exponent - y.exponent);
+    int exponent = x.exponent;
+    if (x.negative == y.negative) {
+        U128 total = wide::add(big, small);
+        if (wide::less(total, big)) {
+            // Carry out of 128 bits: shift the carry back in from the top.
+            total = wide::shiftRightSticky(total, 1);
+            total.hi |= kIntegerBit;
+            ++exponent;
+        }
+        return SoftExtended::round(x.negative, exponent, total);
+    }
+    U128 difference = wide::sub(big, small);
+    if (difference == U128{}) {
+        return SoftExtended{}; // x - x is +0 when rounding to nearest
+    }
+    const int shift = wide::countLeadingZeros(difference);
+    difference = wide::shiftLeft(difference, shift);
+    return SoftExtended::round(x.negative, exponent - shift, difference);
+}
+
+SoftExtended product(Unpacked x, Unpacked y)
+{
+    U128 p = wide::multiply(x.significand, y.significand);
+    // p in [2^126, 2^128): the value is p * 2^(ex + ey - 2 kBias - 126).
+    int exponent = x.exponent + y.exponent - kBias + 1;
+    if ((p.hi & kIntegerBit) == 0) {
+        p = wide::shiftLeft(p, 1);
+        --exponent;
+    }
+    return SoftExtended::round(x.negative != y.negative, exponent, p);
+}
+
+SoftExtended quotient(Unpacked x, Unpacked y)
+{
+    // Divide so that the quotient has exactly 64 bits: x * 2^63 / y if x >= y, else x * 2^64 / y.
+    int exponent = x.exponent - y.exponent + kBias;
+    U128 numerator{x.significand, 0};
+    if (x.significand >= y.significand) {
+        numerator = wide::shiftRightSticky(numerator, 1); // exact: the bit lands in lo
+    } else {
+        --exponent;
+    }
+    const wide::Division d = wide::divide(numerator, y.significand);
+    // Below the quotient only the position of the remainder against half the divisor matters.
+    // It is never exactly half: 2 * remainder == divisor would make the divisor a multiple of
+    // 2^64.
+    std::uint64_t rest = 0;
+    if (d.remainder != 0) {
+        const bool overHalf = (d.remainder >> 63) != 0 || (d.remainder << 1) > y.significand;
+        rest = overHalf ? kIntegerBit | 1 : 1;
+    }
+    return SoftExtended::round(x.negative != y.negative, exponent, {d.quotient, rest});
+}
+
+// The operations with a zero, an infinity, a denormal, a NaN or an unsupported operand. Kept
+// out of line, so that the common case needs no stack frame of its own.
+
+[[gnu::noinline]] SoftExtended unusualSum(SoftExtended a, SoftExtended b)
+{
+    SoftExtended result;
+    if (specialOperands(a, b, result)) {
+        return result;
+    }
+    if (a.isInfinite() || b.isInfinite()) {
+        if (a.isInfinite() && b.isInfinite() && a.signBit() != b.signBit()) {
+            return SoftExtended::defaultNaN();
+        }
+        return a.isInfinite() ? a : b;
+    }
     if (a.isZero() || b.isZero()) {
         if (a.isZero() && b.isZero()) {
             // Round to nearest: -0 only when both are -0.
@@ -111,52 +188,10 @@ SoftExtended addFinite(SoftExtended a, SoftExtended b)
         }
         return x;
     }
-    Unpacked x = unpack(a), y = unpack(b);
-    if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
-        std::swap(x, y);
-    }
-    // |x| >= |y|. Both significands in the upper half of 128 bits; y aligned with a sticky bit,
-    // which leaves 64 guard bits: enough for any cancellation to round correctly.
-    const U128 big{x.significand, 0};
-    const U128 small = wide::shiftRightSticky({y.significand, 0}, x.exponent - y.exponent);
-    int exponent = x.exponent;
-    if (x.negative == y.negative) {
-        U128 sum = wide::add(big, small);
-        if (wide::less(sum, big)) {
-            // Carry out of 128 bits: shift the carry back in from the top.
-            sum = wide::shiftRightSticky(sum, 1);
-            sum.hi |= kIntegerBit;
-            ++exponent;
-        }
-        return SoftExtended::round(x.negative, exponent, sum);
-    }
-    U128 difference = wide::sub(big, small);
-    if (difference == U128{}) {
-        return SoftExtended{}; // x - x is +0 when rounding to nearest
-    }
-    const int shift = wide::countLeadingZeros(difference);
-    difference = wide::shiftLeft(difference, shift);
-    return SoftExtended::round(x.negative, exponent - shift, difference);
+    return sum(unpack(a), unpack(b));
 }
 
-} // namespace
-
-SoftExtended operator+(SoftExtended a, SoftExtended b)
-{
-    SoftExtended result;
-    if (specialOperands(a, b, result)) {
-        return result;
-    }
-    if (a.isInfinite() || b.isInfinite()) {
-        if (a.isInfinite() && b.isInfinite() && a.signBit() != b.signBit()) {
-            return SoftExtended::defaultNaN();
-        }
-        return a.isInfinite() ? a : b;
-    }
-    return addFinite(a, b);
-}
-
-SoftExtended operator-(SoftExtended a, SoftExtended b)
+[[gnu::noinline]] SoftExtended unusualDifference(SoftExtended a, SoftExtended b)
 {
     // NaNs first, so that a NaN b comes out with its own sign; after that a - b = a + (-b)
     // exactly.
@@ -164,10 +199,10 @@ SoftExtended operator-(SoftExtended a, SoftExtended b)
     if (specialOperands(a, b, result)) {
         return result;
     }
-    return a + -b;
+    return unusualSum(a, -b);
 }
 
-SoftExtended operator*(SoftExtended a, SoftExtended b)
+[[gnu::noinline]] SoftExtended unusualProduct(SoftExtended a, SoftExtended b)
 {
     SoftExtended result;
     if (specialOperands(a, b, result)) {
@@ -183,18 +218,10 @@ SoftExtended operator*(SoftExtended a, SoftExtended b)
     if (a.isZero() || b.isZero()) {
         return signedZero(negative);
     }
-    const Unpacked x = unpack(a), y = unpack(b);
-    U128 product = wide::multiply(x.significand, y.significand);
-    // product in [2^126, 2^128): the value is product * 2^(ex + ey - 2 kBias - 126).
-    int exponent = x.exponent + y.exponent - kBias + 1;
-    if ((product.hi & kIntegerBit) == 0) {
-        product = wide::shiftLeft(product, 1);
-        --exponent;
-    }
-    return SoftExtended::round(negative, exponent, product);
+    return product(unpack(a), unpack(b));
 }
 
-SoftExtended operator/(SoftExtended a, SoftExtended b)
+[[gnu::noinline]] SoftExtended unusualQuotient(SoftExtended a, SoftExtended b)
 {
     SoftExtended result;
     if (specialOperands(a, b, result)) {
@@ -213,25 +240,43 @@ SoftExtended operator/(SoftExtended a, SoftExtended b)
     if (a.isZero()) {
         return signedZero(negative);
     }
-    const Unpacked x = unpack(a), y = unpack(b);
-    // Divide so that the quotient has exactly 64 bits: x * 2^63 / y if x >= y, else x * 2^64 / y.
-    int exponent = x.exponent - y.exponent + kBias;
-    U128 numerator{x.significand, 0};
-    if (x.significand >= y.significand) {
-        numerator = wide::shiftRightSticky(numerator, 1); // exact: the bit lands in lo
-    } else {
-        --exponent;
+    return quotient(unpack(a), unpack(b));
+}
+
+} // namespace
+
+// Each operation takes the common case, two normal operands, straight to its core.
+
+SoftExtended operator+(SoftExtended a, SoftExtended b)
+{
+    if (a.isNormal() && b.isNormal()) [[likely]] {
+        return sum(unpack(a), unpack(b));
     }
-    const wide::Division d = wide::divide(numerator, y.significand);
-    // Below the quotient only the position of the remainder against half the divisor matters.
-    // It is never exactly half: 2 * remainder == divisor would make the divisor a multiple of
-    // 2^64.
-    std::uint64_t rest = 0;
-    if (d.remainder != 0) {
-        const bool overHalf = (d.remainder >> 63) != 0 || (d.remainder << 1) > y.significand;
-        rest = overHalf ? kIntegerBit | 1 : 1;
+    return unusualSum(a, b);
+}
+
+SoftExtended operator-(SoftExtended a, SoftExtended b)
+{
+    if (a.isNormal() && b.isNormal()) [[likely]] {
+        return sum(unpack(a), unpack(-b));
     }
-    return SoftExtended::round(negative, exponent, {d.quotient, rest});
+    return unusualDifference(a, b);
+}
+
+SoftExtended operator*(SoftExtended a, SoftExtended b)
+{
+    if (a.isNormal() && b.isNormal()) [[likely]] {
+        return product(unpack(a), unpack(b));
+    }
+    return unusualProduct(a, b);
+}
+
+SoftExtended operator/(SoftExtended a, SoftExtended b)
+{
+    if (a.isNormal() && b.isNormal()) [[likely]] {
+        return quotient(unpack(a), unpack(b));
+    }
+    return unusualQuotient(a, b);
 }
 
 SoftExtended sqrt(SoftExtended x)
@@ -321,7 +366,7 @@ bool operator==(SoftExtended a, SoftExtended b)
 
 std::partial_ordering operator<=>(SoftExtended a, SoftExtended b)
 {
-    if (a.isUnsupported() || b.isUnsupported() || a.isNaN() || b.isNaN()) {
+    if (a.isNaN() || b.isNaN() || a.isUnsupported() || b.isUnsupported()) {
         return std::partial_ordering::unordered;
     }
     if (a.isZero() && b.isZero()) {
@@ -330,67 +375,56 @@ std::partial_ordering operator<=>(SoftExtended a, SoftExtended b)
     if (a.signBit() != b.signBit()) {
         return a.signBit() ? std::partial_ordering::less : std::partial_ordering::greater;
     }
-    // Same sign: order the magnitudes, then flip for negatives. Infinities have the largest
-    // exponent field; denormals compare by significand within exponent 0 and 1 alike.
-    const Unpacked x = a.isZero() ? Unpacked{} : unpack(a);
-    const Unpacked y = b.isZero() ? Unpacked{} : unpack(b);
-    std::partial_ordering magnitude = std::partial_ordering::equivalent;
-    if (a.isZero() || b.isZero()) {
-        magnitude = a.isZero() ? std::partial_ordering::less : std::partial_ordering::greater;
-    } else if (x.exponent != y.exponent) {
-        magnitude = x.exponent < y.exponent ? std::partial_ordering::less : std::partial_ordering::greater;
-    } else if (x.significand != y.significand) {
-        magnitude = x.significand < y.significand ? std::partial_ordering::less
-                                                  : std::partial_ordering::greater;
+    // Same sign: the magnitudes order as (exponent, significand) once denormals and
+    // pseudo-denormals count with exponent 1, their scale. Zero comes out below all of them,
+    // infinity above all finite values.
+    const auto exponent = [](SoftExtended x) { return x.exponentField() == 0 ? 1 : x.exponentField(); };
+    std::strong_ordering magnitude = exponent(a) <=> exponent(b);
+    if (magnitude == 0) {
+        magnitude = a.bits().significand <=> b.bits().significand;
     }
-    if (!a.signBit()) {
-        return magnitude;
-    }
-    return magnitude == std::partial_ordering::less      ? std::partial_ordering::greater
-        : magnitude == std::partial_ordering::greater ? std::partial_ordering::less
-                                                      : magnitude;
+    return a.signBit() ? 0 <=> magnitude : magnitude;
 }
 
 SoftExtended SoftExtended::fromDouble(double d)
 {
     const auto bits = bitCast<std::uint64_t>(d);
-    const bool negative = (bits >> 63) != 0;
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-    const auto sign = static_cast<std::uint16_t>(negative ? 0x8000u : 0u);
+    const auto sign = static_cast<std::uint16_t>((bits >> 63) != 0 ? 0x8000u : 0u);
+    if (exponent != 0 && exponent != 0x7FF) {
+        return fromBits(static_cast<std::uint16_t>(sign | (exponent - 1023 + kBias)),
+                        kIntegerBit | (mantissa << 11));
+    }
     if (exponent == 0x7FF) {
         if (mantissa == 0) {
             return fromBits(sign | kMaxExponent, kIntegerBit);
         }
         return fromBits(sign | kMaxExponent, kIntegerBit | kQuietBit | (mantissa << 11));
     }
-    if (exponent == 0) {
-        if (mantissa == 0) {
-            return signedZero(negative);
-        }
-        // A denormal double: mantissa * 2^-1074, normal in the wider exponent range.
-        const int shift = std::countl_zero(mantissa);
-        return fromBits(static_cast<std::uint16_t>(sign | (kBias - 1074 + 63 - shift)), mantissa << shift);
+    if (mantissa == 0) {
+        return fromBits(sign, 0);
     }
-    return fromBits(static_cast<std::uint16_t>(sign | (exponent - 1023 + kBias)),
-                    kIntegerBit | (mantissa << 11));
+    // A denormal double: mantissa * 2^-1074, normal in the wider exponent range.
+    const int shift = std::countl_zero(mantissa);
+    return fromBits(static_cast<std::uint16_t>(sign | (kBias - 1074 + 63 - shift)), mantissa << shift);
 }
 
 double SoftExtended::toDouble() const
 {
-    constexpr std::uint64_t kDoubleNaN = 0xFFF8'0000'0000'0000u;
     const std::uint64_t sign = signBit() ? std::uint64_t{1} << 63 : 0;
-    if (isUnsupported()) {
-        return bitCast<double>(kDoubleNaN);
-    }
-    if (isNaN()) {
-        const std::uint64_t payload = (significand_ >> 11) & ((std::uint64_t{1} << 52) - 1);
-        return bitCast<double>(sign | 0x7FF0'0000'0000'0000u | (std::uint64_t{1} << 51) | payload);
-    }
-    if (isInfinite()) {
-        return bitCast<double>(sign | 0x7FF0'0000'0000'0000u);
-    }
-    if (isZero()) {
+    if (!isNormal()) {
+        if (isUnsupported()) {
+            return bitCast<double>(std::uint64_t{0xFFF8'0000'0000'0000u}); // the default NaN
+        }
+        if (isNaN()) {
+            const std::uint64_t payload = (significand_ >> 11) & ((std::uint64_t{1} << 52) - 1);
+            return bitCast<double>(sign | 0x7FF0'0000'0000'0000u | (std::uint64_t{1} << 51) | payload);
+        }
+        if (isInfinite()) {
+            return bitCast<double>(sign | 0x7FF0'0000'0000'0000u);
+        }
+        // Zeros, and denormals, which lie far below half the smallest double.
         return bitCast<double>(sign);
     }
     const Unpacked u = unpack(*this);

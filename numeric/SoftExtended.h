@@ -105,6 +105,13 @@ public:
     {
         return exponentField() != 0 && (significand_ & kIntegerBit) == 0;
     }
+    // Finite, nonzero, not denormal and supported: the operands arithmetic takes the short way
+    // with. One comparison and one bit test.
+    constexpr bool isNormal() const
+    {
+        return static_cast<unsigned>(exponentField() - 1) < kMaxExponent - 1
+            && (significand_ & kIntegerBit) != 0;
+    }
     constexpr bool isFinite() const { return exponentField() != kMaxExponent && !isUnsupported(); }
     constexpr bool isZero() const { return exponentField() == 0 && significand_ == 0; }
 
