@@ -34,6 +34,10 @@ namespace zackenstern {
 //     constexpr Extended kSchwelle = 1e-6_ext; // the nearest extended value to 10^-6
 // In constant expressions only construction works (integers, literals, fromBits with finite
 // values or infinities, infinity()); arithmetic runs at run time.
+//
+// Results are the x87's bit for bit, with one exception on the hardware backend: where the
+// compiler folds an operation on constants that makes a NaN, it may write its own NaN (clang
+// writes a positive one) instead of the x87's negative default NaN.
 class Extended final {
 public:
 #if defined(ZACKENSTERN_HARDWARE_EXTENDED)
@@ -218,6 +222,8 @@ namespace extended_literals {
 // A decimal literal rounded once to the nearest extended value, as the compiler rounds an
 // L-suffixed literal on x86-64: 1e-6_ext, 1000_ext, 0.5_ext, 1'000'000_ext. At most 19
 // significant digits (so the digits fit 64 bits exactly); anything else does not compile.
+// The rounding runs on big integers in the compiler: below about 1e-3600 it exceeds clang's
+// default limit of constant-evaluation steps, so such values come from pow10 at run time.
 consteval Extended operator""_ext(const char* text)
 {
     std::uint64_t digits = 0;
