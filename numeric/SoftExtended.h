@@ -92,6 +92,7 @@ public:
 
     constexpr bool signBit() const { return (signExponent_ & 0x8000u) != 0; }
     constexpr int exponentField() const { return signExponent_ & kMaxExponent; }
+    // Exponent field all ones and not infinity; pseudo-NaNs count here and as unsupported.
     constexpr bool isNaN() const
     {
         return exponentField() == kMaxExponent && (significand_ << 1) != 0;

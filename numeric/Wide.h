@@ -82,14 +82,13 @@ constexpr U128 multiply(std::uint64_t a, std::uint64_t b)
     const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
     const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
     const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-    // The middle column cannot overflow: at most (2^32 - 1) * 3 + its carries fit 64 bits.
+    // The middle column is a sum of three values below 2^32: no overflow.
     const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
     return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xFFFFFFFFu)};
 }
 
 // Quotient and remainder of (hi * 2^64 + lo) / d for hi < d, so that the quotient fits 64 bits.
 // Long division in base 2^32 after normalising d (Hacker's Delight, "divlu"); d != 0.
-
 constexpr Division divide(U128 n, std::uint64_t d)
 {
     constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
