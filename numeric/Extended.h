@@ -50,7 +50,7 @@ public:
 
     template <std::integral Integer>
         requires(!std::same_as<Integer, bool>)
-    constexpr Extended(Integer v) // NOLINT(google-explicit-constructor): exact, like a literal
+    constexpr Extended(Integer v) // implicit on purpose: exact, like an integer literal
     {
 #if defined(ZACKENSTERN_HARDWARE_EXTENDED)
         value_ = static_cast<long double>(v);
