@@ -16,9 +16,11 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
 
@@ -185,7 +187,7 @@ MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1
     // The frame is known at the first expose; the window handle reports it then.
     winId();
     windowHandle()->installEventFilter(this);
-    placeOnScreen();
+    placeOnScreen(windowHandle()->frameMargins());
 
     handle([this] { form_.FormCreate(); });
 }
@@ -390,17 +392,34 @@ void MainWindow::applyState()
     }
 }
 
-void MainWindow::placeOnScreen()
+QRect MainWindow::startFrame(QMargins frame, QSize bars, QRect available)
 {
-    // The outer rectangle includes the frame, which is known only once a window manager has
-    // framed the window; without one the frame is empty.
-    QMargins frame;
-    if (const QWindow* handle = windowHandle()) {
-        frame = handle->frameMargins();
+    const QSize around(frame.left() + frame.right() + bars.width(), frame.top() + frame.bottom() + bars.height());
+    const QSize needed = kClientArea + around;
+    if (kOuterSize.expandedTo(needed) == kOuterSize) {
+        return {kOuterPosition, kOuterSize};
     }
-    setGeometry(kOuterPosition.x() + frame.left(), kOuterPosition.y() + frame.top(),
-                kOuterSize.width() - frame.left() - frame.right(),
-                kOuterSize.height() - frame.top() - frame.bottom());
+    const QSize size = kOuterSize.expandedTo(needed).boundedTo(kOuterSize.expandedTo(available.size()));
+    const auto upOrLeft = [](int at, int length, int first, int end) {
+        return std::min(at, std::max(first, end - length));
+    };
+    return {QPoint(upOrLeft(kOuterPosition.x(), size.width(), available.left(), available.left() + available.width()),
+                   upOrLeft(kOuterPosition.y(), size.height(), available.top(), available.top() + available.height())),
+            size};
+}
+
+void MainWindow::placeOnScreen(QMargins frame)
+{
+    // The menu bar's height as laid out; before the window is first shown, the layout has
+    // not run yet.
+    layout()->activate();
+    const QSize bars = size() - centralWidget()->size();
+    const QScreen* screen = QGuiApplication::screenAt(kOuterPosition);
+    const QRect available = (screen != nullptr ? screen : this->screen())->availableGeometry();
+    const QRect client = startFrame(frame, bars, available).marginsRemoved(frame);
+    if (client != geometry()) {
+        setGeometry(client);
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -417,7 +436,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (!placed_ && watched == windowHandle() && event->type() == QEvent::Expose) {
         placed_ = true;
-        placeOnScreen();
+        placeOnScreen(windowHandle()->frameMargins());
     }
     return QMainWindow::eventFilter(watched, event);
 }
