@@ -6,6 +6,7 @@
 #include "platform/qt/ImageCanvas.h"
 #include "window/Accessibility.h"
 #include "window/ClickableLabel.h"
+#include "window/DesktopFrame.h"
 #include "window/PictureView.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -184,10 +185,11 @@ MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1
 
     timer1.setTickHandler([this] { handle([this] { form_.Timer1Timer(); }); });
 
-    // The frame is known at the first expose; the window handle reports it then.
+    // Placed before it is shown, for the frame the desktop says it will draw; where it could
+    // not say, the frame is known at the first expose, and the window is placed again then.
     winId();
     windowHandle()->installEventFilter(this);
-    placeOnScreen(windowHandle()->frameMargins());
+    placeOnScreen(frameBeforeShow(*windowHandle()));
 
     handle([this] { form_.FormCreate(); });
 }
@@ -434,6 +436,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // Where the frame turned out other than the desktop said before, or where it could not say.
     if (!placed_ && watched == windowHandle() && event->type() == QEvent::Expose) {
         placed_ = true;
         placeOnScreen(windowHandle()->frameMargins());
