@@ -75,6 +75,8 @@ for _ in $(seq 250); do
 done
 [ -e "$work/ready" ] || { echo "openbox did not start" >&2; exit 1; }
 
+# Without a session bus: the command reaches none of the caller's desktop services, and libdbus
+# does not look for a bus on the new display (where it leaks memory that LeakSanitizer reports).
 status=0
-QT_QPA_PLATFORM=xcb "$@" || status=$?
+DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb "$@" || status=$?
 exit "$status"
