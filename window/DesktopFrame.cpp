@@ -23,8 +23,8 @@ namespace zackenstern {
 #ifdef ZACKENSTERN_X11
 namespace {
 
-// A window manager that announces the request answers it as soon as it reads it, within a
-// millisecond or two; one that has not answered by then is not waited for any longer, so
+// A window manager that announces the request answers it as soon as it reads it (openbox
+// within 2 to 10 ms); one that has not answered by then is not waited for any longer, so
 // start-up is never held up by more than this.
 constexpr std::chrono::milliseconds kAnswerWithin{100};
 
