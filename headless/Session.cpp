@@ -2,9 +2,6 @@
 
 #include "form/PlatformError.h"
 
-#include <QFile>
-#include <QString>
-
 #include <exception>
 #include <ostream>
 #include <sstream>
@@ -25,7 +22,7 @@ void labelLine(std::ostream& out, std::string_view name, const LabelZustand& lab
 
 } // namespace
 
-Session::Session(std::ostream& out, Trennzeichen trennzeichen) : out_(out)
+Session::Session(std::ostream& out, Trennzeichen trennzeichen, Bild& bild) : out_(out), bild_(bild)
 {
     kennzahlen_.setTrennzeichen(std::move(trennzeichen));
     handle([this] { form_.FormCreate(); });
@@ -100,9 +97,8 @@ std::string Session::runLine(const CornersLine&)
 
 std::string Session::runLine(const PictureLine& line)
 {
-    const QString file = QFile::decodeName(QByteArray::fromStdString(line.file));
-    if (!canvas_.image().save(file, "PNG")) {
-        return "cannot write the picture to " + shownInMessage(line.file);
+    if (const std::string problem = bild_.schreiben(line.file); !problem.empty()) {
+        return "cannot write the picture to " + shownInMessage(line.file) + ": " + problem;
     }
     return {};
 }

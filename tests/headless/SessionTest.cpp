@@ -1,5 +1,7 @@
 #include "headless/Session.h"
 
+#include "headless/QtBild.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -13,7 +15,8 @@ namespace {
 TEST(Session, PictureWritesTheEnginesPictureAsPng)
 {
     std::ostringstream out;
-    Session session(out, Trennzeichen{".", ","});
+    QtBild bild;
+    Session session(out, Trennzeichen{".", ","}, bild);
     for (int i = 0; i < 3; ++i) {
         session.run(ActionLine{UserAction::Schritt});
     }
@@ -23,7 +26,7 @@ TEST(Session, PictureWritesTheEnginesPictureAsPng)
     EXPECT_EQ(session.run(PictureLine{file}), "");
     QImage written(QString::fromStdString(file), "PNG");
     ASSERT_EQ(written.size(), QSize(504, 504));
-    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), session.picture().image());
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), bild.canvas().image());
     EXPECT_EQ(written.pixel(252, 250), qRgb(255, 251, 240));
     EXPECT_EQ(written.pixel(5, 5), qRgb(128, 0, 0));
     EXPECT_EQ(out.str(), "");
@@ -32,16 +35,24 @@ TEST(Session, PictureWritesTheEnginesPictureAsPng)
 TEST(Session, APictureThatCannotBeWrittenIsReported)
 {
     std::ostringstream out;
-    Session session(out, Trennzeichen{});
+    QtBild bild;
+    Session session(out, Trennzeichen{}, bild);
     EXPECT_EQ(session.run(PictureLine{"/nonexistent/dir/p.png"}),
-              "cannot write the picture to '/nonexistent/dir/p.png'");
+              "cannot write the picture to '/nonexistent/dir/p.png': cannot write the picture");
+
+    KeinBild keinBild;
+    Session ohneQt(out, Trennzeichen{}, keinBild);
+    EXPECT_EQ(ohneQt.run(PictureLine{"p.png"}),
+              "cannot write the picture to 'p.png': this driver is built without Qt and writes no "
+              "pictures");
 }
 
 TEST(Session, StateEscapesQuotesAndBackslashes)
 {
     EXPECT_EQ(quoted(R"(a"b\c)"), R"("a\"b\\c")");
     std::ostringstream out;
-    Session session(out, Trennzeichen{});
+    KeinBild bild;
+    Session session(out, Trennzeichen{}, bild);
     session.run(LocaleLine{"\"", "\\"});
     for (int i = 0; i < 11; ++i) {
         session.run(ActionLine{UserAction::Schritt});

@@ -3,6 +3,7 @@
 
 #include "tests/window/WindowFixture.h"
 
+#include "headless/QtBild.h"
 #include "headless/Session.h"
 
 #include <QMouseEvent>
@@ -63,7 +64,8 @@ TEST_F(EventStormTest, AQueuedMixEndsAsTheSameActionsDoWithoutAWindow)
 {
     std::mt19937 random(7);
     std::ostringstream messages;
-    headless::Session expected(messages, program->kennzahlen.trennzeichen());
+    headless::QtBild bild;
+    headless::Session expected(messages, program->kennzahlen.trennzeichen(), bild);
     enum Kind { Step, Auto, Ok, Help, Reset, Tick };
     std::vector<Kind> mix;
     for (int i = 0; i < 10000; ++i) {
@@ -127,7 +129,7 @@ TEST_F(EventStormTest, AQueuedMixEndsAsTheSameActionsDoWithoutAWindow)
     EXPECT_EQ(element<QWidget>("Panel_Anleitung")->isVisible(), want.Panel_Anleitung_Visible);
     EXPECT_EQ(text("Label_MeterGesamt").toStdString(), want.Werte.Label_MeterGesamt);
     EXPECT_EQ(program->timer1.running(), expected.timerRunning());
-    EXPECT_EQ(program->picture.image(), expected.picture().image());
+    EXPECT_EQ(program->picture.image(), bild.canvas().image());
     EXPECT_EQ(messages.str(), "");
 }
 
