@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zackenstern {
 
@@ -15,5 +16,12 @@ struct Trennzeichen;
 // significant digits (ties to even), then to the digits kept (halves up). A value that keeps no
 // digit reads as zero, without a sign. `v` must be finite.
 std::string Zahltext(long double v, int p, int d, const Trennzeichen& trennzeichen);
+
+// The plain number text of `v` for other programs to read: the same 18 significant digits as
+// above (ties to even), trailing zeros dropped, no thousands separator, `dezimal` as the
+// decimal mark. Fixed-point when 10^-4 <= |v| < 10^18 ("0.433012701892219323", "786432"),
+// otherwise with a signed exponent ("4.49423283715578977E+307", "1.5E-5"). Zero is "0".
+// `v` must be finite.
+std::string Rohzahl(long double v, std::string_view dezimal);
 
 } // namespace zackenstern

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace zackenstern {
@@ -100,6 +101,34 @@ TEST(Zahltext, HandlesTheWholeExtendedRange)
     EXPECT_EQ(Zahltext(std::numeric_limits<long double>::denorm_min(), 18, 18, t),
               "0.000000000000000000");
     EXPECT_EQ(Zahltext(std::numeric_limits<long double>::min(), 18, 18, t), "0.000000000000000000");
+}
+
+// The plain number: every one of the 18 digits that is not a trailing zero, in fixed form from
+// 10^-4 up to below 10^18, with a signed exponent outside.
+TEST(Rohzahl, GivesTheEighteenDigitsAsAPlainNumber)
+{
+    struct Row {
+        long double value;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0, "0"},
+        {3, "3"},
+        {786432, "786432"},
+        {std::sqrt(3.0L) / 4, "0.433012701892219323"},
+        {4 / 3.0L, "1.33333333333333333"},
+        {-2.5L, "-2.5"},
+        {1e-4L, "0.0001"},
+        {1.5e-5L, "1.5E-5"},
+        {999999999999999999.0L, "999999999999999999"},
+        {1e18L, "1E+18"},
+        {std::ldexp(1.0L, 1022), "4.49423283715578977E+307"},
+        {std::numeric_limits<long double>::max(), "1.18973149535723177E+4932"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Rohzahl(row.value, "."), row.text) << static_cast<double>(row.value);
+    }
+    EXPECT_EQ(Rohzahl(std::sqrt(3.0L) / 4, ","), "0,433012701892219323");
 }
 
 } // namespace
