@@ -28,6 +28,19 @@ struct Wertanzeigen {
     friend bool operator==(const Wertanzeigen&, const Wertanzeigen&) = default;
 };
 
+// The six figures behind those texts, in the same order and in base units: counts, square
+// metres, metres. The counts are the exact doubles the engine holds, the rest its extended values.
+struct Kennwerte {
+    double neueDreiecke = 0;
+    double dreieckeInsgesamt = 0;
+    long double neueFlaeche = 0;
+    long double gesamtFlaeche = 0;
+    long double neuerUmfang = 0;
+    long double gesamtUmfang = 0;
+
+    friend bool operator==(const Kennwerte&, const Kennwerte&) = default;
+};
+
 // The six figures of a snowflake grown from a triangle with sides of 1 m, and the texts that
 // show them. Lengths are in metres and areas in square metres; km and mm² occur only in texts.
 class Kennzahlen final {
@@ -52,6 +65,9 @@ public:
     double DreieckeInsgesamt() const { return dreieckeInsgesamt_; }
     long double GesamtFlaeche() const { return gesamtFlaeche_; }
     long double GesamtUmfang() const { return gesamtUmfang_; }
+
+    // The figures that the latest texts show: all zero after a reset.
+    Kennwerte werte() const;
 
 private:
     double neueDreiecke_ = 0;
