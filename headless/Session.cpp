@@ -1,5 +1,10 @@
 #include "headless/Session.h"
 
+#include "form/VerlaufExport.h"
+#include "geometry/UmrissSvg.h"
+#include "platform/qt/PictureFiles.h"
+#include "platform/qt/SaveFile.h"
+
 #include <QFile>
 #include <QString>
 
@@ -99,8 +104,21 @@ std::string Session::runLine(const CornersLine&)
 std::string Session::runLine(const PictureLine& line)
 {
     const QString file = QFile::decodeName(QByteArray::fromStdString(line.file));
-    if (!canvas_.image().save(file, "PNG")) {
+    const QByteArray bytes = file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
+        ? QByteArray::fromStdString(umrissSvg(umriss_.ecken(form_.AnzahlSchritte())))
+        : pngBytes(canvas_.image());
+    if (writeFile(file, bytes)) {
         return "cannot write the picture to '" + line.file + "'";
+    }
+    return {};
+}
+
+std::string Session::runLine(const TableLine& line)
+{
+    const QString file = QFile::decodeName(QByteArray::fromStdString(line.file));
+    const std::string csv = verlaufCsv(form_.verlauf(), kennzahlen_.trennzeichen());
+    if (writeFile(file, QByteArray::fromStdString(csv))) {
+        return "cannot write the table to '" + line.file + "'";
     }
     return {};
 }

@@ -1,7 +1,11 @@
 #include "headless/Session.h"
 
+#include "form/VerlaufExport.h"
+#include "geometry/UmrissSvg.h"
+
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -35,6 +39,27 @@ TEST(Session, APictureThatCannotBeWrittenIsReported)
     Session session(out, Trennzeichen{});
     EXPECT_EQ(session.run(PictureLine{"/nonexistent/dir/p.png"}),
               "cannot write the picture to '/nonexistent/dir/p.png'");
+}
+
+TEST(Session, PictureWritesSvgForANameEndingInSvgAndTableWritesTheSteps)
+{
+    std::ostringstream out;
+    Session session(out, Trennzeichen{".", ","});
+    for (int i = 0; i < 2; ++i) {
+        session.run(ActionLine{UserAction::Schritt});
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto read = [&](const char* name) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(missing)");
+    };
+    EXPECT_EQ(session.run(PictureLine{dir.filePath("step2.SVG").toStdString()}), "");
+    EXPECT_EQ(read("step2.SVG"), umrissSvg(session.outline().ecken(2)));
+    EXPECT_EQ(session.run(TableLine{dir.filePath("steps.csv").toStdString()}), "");
+    EXPECT_EQ(read("steps.csv"), verlaufCsv(session.form().verlauf(), Trennzeichen{".", ","}));
+    EXPECT_EQ(session.run(TableLine{"/nonexistent/dir/t.csv"}), "cannot write the table to '/nonexistent/dir/t.csv'");
+    EXPECT_EQ(out.str(), "");
 }
 
 TEST(Session, StateEscapesQuotesAndBackslashes)
