@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -14,10 +15,12 @@ class QPlainTextEdit;
 namespace zackenstern {
 
 class ClickableLabel;
+class Exports;
 class ImageCanvas;
 class PictureView;
 class QtTimer;
 class TForm1;
+class VerlaufWindow;
 
 // The program's one window. It builds every element at its place, binds each to the element
 // state of the form, and passes every event to the form's handler; after each handler it shows
@@ -54,6 +57,9 @@ private:
     void applyState();
     void showFailure(const QString& message);
     void placeOnScreen();
+    // The window "Verlauf", made at its first opening and kept, hidden, once closed.
+    void showVerlauf();
+    Exports& exports();
 
     TForm1& form_;
     const ImageCanvas& picture_;
@@ -70,6 +76,9 @@ private:
     // In the order of kKlickLabels and kWertLabels.
     std::array<ClickableLabel*, kKlickLabels.size()> klickLabels_{};
     std::array<QLabel*, kWertLabels.size()> wertLabels_{};
+
+    std::unique_ptr<Exports> exports_;
+    VerlaufWindow* verlauf_ = nullptr;
 };
 
 } // namespace zackenstern
