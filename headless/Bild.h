@@ -2,17 +2,18 @@
 
 #include "geometry/Canvas.h"
 
+#include <optional>
 #include <string>
 
 namespace zackenstern::headless {
 
-// The driver's picture: the canvas the outline draws into, and how the `picture` line writes
-// it to a file. Over QImage where Qt Gui is available (QtBild); without it (WebAssembly, other
-// processors) a canvas that keeps nothing and a `picture` line that fails (KeinBild).
+// The driver's picture: the canvas the outline draws into, and its pixels as a PNG file for
+// the `picture` line. Over QImage where Qt Gui is available (QtBild); without it (WebAssembly,
+// other processors) a canvas that keeps nothing and no PNG (KeinBild).
 class Bild : public Canvas {
 public:
-    // Writes the picture to `file`. Returns what went wrong, in a few words, or an empty string.
-    virtual std::string schreiben(const std::string& file) const = 0;
+    // The bytes of a PNG file of the picture, or nothing where the driver has no pixels.
+    virtual std::optional<std::string> alsPng() const = 0;
 
 protected:
     Bild() = default;
@@ -29,10 +30,7 @@ public:
     void rectangle(int, int, int, int) override {}
     void polygon(std::span<const TPoint>) override {}
 
-    std::string schreiben(const std::string&) const override
-    {
-        return "this driver is built without Qt and writes no pictures";
-    }
+    std::optional<std::string> alsPng() const override { return std::nullopt; }
 };
 
 } // namespace zackenstern::headless

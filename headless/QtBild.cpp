@@ -1,16 +1,12 @@
 #include "headless/QtBild.h"
 
-#include <QFile>
-#include <QString>
+#include "platform/qt/PictureFiles.h"
 
 namespace zackenstern::headless {
 
-std::string QtBild::schreiben(const std::string& file) const
+std::optional<std::string> QtBild::alsPng() const
 {
-    if (!canvas_.image().save(QFile::decodeName(QByteArray::fromStdString(file)), "PNG")) {
-        return "cannot write the picture";
-    }
-    return {};
+    return pngBytes(canvas_.image()).toStdString();
 }
 
 } // namespace zackenstern::headless

@@ -14,7 +14,7 @@ public:
     void rectangle(int x1, int y1, int x2, int y2) override { canvas_.rectangle(x1, y1, x2, y2); }
     void polygon(std::span<const TPoint> points) override { canvas_.polygon(points); }
 
-    std::string schreiben(const std::string& file) const override;
+    std::optional<std::string> alsPng() const override;
 
     const ImageCanvas& canvas() const { return canvas_; }
 

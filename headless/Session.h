@@ -23,8 +23,8 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Performs one command. Returns an empty string, or what went wrong when a picture could
-    // not be written.
+    // Performs one command. Returns an empty string, or what went wrong when a picture or a
+    // table could not be written.
     std::string run(const Command& command);
 
     const TForm1& form() const { return form_; }
@@ -48,6 +48,7 @@ private:
     std::string runLine(const StateLine& line);
     std::string runLine(const CornersLine& line);
     std::string runLine(const PictureLine& line);
+    std::string runLine(const TableLine& line);
 
     std::ostream& out_;
     Bild& bild_;

@@ -9,6 +9,8 @@
 #include "window/DesktopFrame.h"
 #include "window/PictureView.h"
 #include "platform/qt/QtPlatform.h"
+#include "window/Exports.h"
+#include "window/VerlaufWindow.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -307,6 +309,15 @@ void MainWindow::buildMenu()
     neu->setObjectName(QStringLiteral("MainMenu_SpielNeu"));
     neu->setShortcut(QKeySequence(Qt::Key_F2));
     connect(neu, &QAction::triggered, this, [this] { deliver(UserAction::Neu); });
+    QAction* verlauf = spiel->addAction(QStringLiteral("Verlauf …"));
+    verlauf->setObjectName(QStringLiteral("MainMenu_SpielVerlauf"));
+    verlauf->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(verlauf, &QAction::triggered, this, [this] { handle([this] { showVerlauf(); }); });
+    QAction* bild = spiel->addAction(QStringLiteral("Bild speichern …"));
+    bild->setObjectName(QStringLiteral("MainMenu_SpielBildSpeichern"));
+    bild->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(bild, &QAction::triggered, this, [this] { handle([this] { exports().askAndSavePicture(this); }); });
+    spiel->addSeparator();
     QAction* beenden = spiel->addAction(QStringLiteral("beenden"));
     beenden->setObjectName(QStringLiteral("MainMenu_SpielBeenden"));
     beenden->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -392,6 +403,28 @@ void MainWindow::applyState()
         picturePainted_ = picture_.changes();
         Image1->update();
     }
+    if (verlauf_) {
+        verlauf_->sync();
+    }
+}
+
+Exports& MainWindow::exports()
+{
+    if (!exports_) {
+        exports_ = std::make_unique<Exports>(form_);
+    }
+    return *exports_;
+}
+
+void MainWindow::showVerlauf()
+{
+    if (!verlauf_) {
+        verlauf_ = new VerlaufWindow(form_, exports(), this);
+    }
+    verlauf_->sync();
+    verlauf_->show();
+    verlauf_->raise();
+    verlauf_->activateWindow();
 }
 
 QRect MainWindow::startFrame(QMargins frame, QSize bars, QRect available)

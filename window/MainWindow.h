@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -16,10 +17,12 @@ class QPlainTextEdit;
 namespace zackenstern {
 
 class ClickableLabel;
+class Exports;
 class ImageCanvas;
 class PictureView;
 class QtTimer;
 class TForm1;
+class VerlaufWindow;
 
 // The program's one window. It builds every element at its place, binds each to the element
 // state of the form, and passes every event to the form's handler; after each handler it shows
@@ -75,6 +78,9 @@ private:
     void showFailure(const QString& message);
     // Gives the window the start frame (see startFrame) for a desktop frame of `frame`.
     void placeOnScreen(QMargins frame);
+    // The window "Verlauf", made at its first opening and kept, hidden, once closed.
+    void showVerlauf();
+    Exports& exports();
 
     TForm1& form_;
     const ImageCanvas& picture_;
@@ -91,6 +97,9 @@ private:
     // In the order of kKlickLabels and kWertLabels.
     std::array<ClickableLabel*, kKlickLabels.size()> klickLabels_{};
     std::array<QLabel*, kWertLabels.size()> wertLabels_{};
+
+    std::unique_ptr<Exports> exports_;
+    VerlaufWindow* verlauf_ = nullptr;
 };
 
 } // namespace zackenstern

@@ -1,9 +1,12 @@
 #include "headless/Session.h"
 
+#include "form/VerlaufExport.h"
+#include "geometry/UmrissSvg.h"
 #include "headless/QtBild.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -38,13 +41,35 @@ TEST(Session, APictureThatCannotBeWrittenIsReported)
     QtBild bild;
     Session session(out, Trennzeichen{}, bild);
     EXPECT_EQ(session.run(PictureLine{"/nonexistent/dir/p.png"}),
-              "cannot write the picture to '/nonexistent/dir/p.png': cannot write the picture");
+              "cannot write the picture to '/nonexistent/dir/p.png': No such file or directory");
 
     KeinBild keinBild;
     Session ohneQt(out, Trennzeichen{}, keinBild);
     EXPECT_EQ(ohneQt.run(PictureLine{"p.png"}),
-              "cannot write the picture to 'p.png': this driver is built without Qt and writes no "
-              "pictures");
+              "cannot write the picture to 'p.png': this driver is built without Qt and writes "
+              "pictures only as SVG");
+}
+
+TEST(Session, PictureWritesSvgForANameEndingInSvgAndTableWritesTheSteps)
+{
+    std::ostringstream out;
+    KeinBild bild; // SVG and tables need no picture
+    Session session(out, Trennzeichen{".", ","}, bild);
+    for (int i = 0; i < 2; ++i) {
+        session.run(ActionLine{UserAction::Schritt});
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto read = [&](const char* name) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(missing)");
+    };
+    EXPECT_EQ(session.run(PictureLine{dir.filePath("step2.SVG").toStdString()}), "");
+    EXPECT_EQ(read("step2.SVG"), umrissSvg(session.outline().ecken(2)));
+    EXPECT_EQ(session.run(TableLine{dir.filePath("steps.csv").toStdString()}), "");
+    EXPECT_EQ(read("steps.csv"), verlaufCsv(session.form().verlauf(), Trennzeichen{".", ","}));
+    EXPECT_EQ(session.run(TableLine{"/nonexistent/dir/t.csv"}), "cannot write the table to '/nonexistent/dir/t.csv': No such file or directory");
+    EXPECT_EQ(out.str(), "");
 }
 
 TEST(Session, StateEscapesQuotesAndBackslashes)
