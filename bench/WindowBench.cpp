@@ -63,7 +63,7 @@ BENCHMARK(BM_BareLabelRepaint)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    setExtendedPrecision();
+    zackenstern::setExtendedPrecision();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
