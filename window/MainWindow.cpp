@@ -194,7 +194,9 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildElements(QWidget* client)
 {
-    // Created back to front: the panels lie in front of the picture and the labels.
+    client_ = client;
+    // Created back to front: the panels lie in front of the picture and the labels. The
+    // instruction panel comes last, when it is first shown (see buildAnleitung).
     Image1 = new PictureView(picture_.image(), client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Bild der Schneeflocke"));
@@ -222,8 +224,12 @@ void MainWindow::buildElements(QWidget* client)
         fitToText(textLabel(tafel, titelName.constData(), {6, top}, false, kPanelFarbe, fromUtf8(wert.titel)));
         wertLabels_[i] = textLabel(tafel, name.constData(), {6, top + 18}, true, kPanelFarbe);
     }
+}
 
-    Panel_Anleitung = panel(client, "Panel_Anleitung", {30, 45, 432, 132});
+void MainWindow::buildAnleitung()
+{
+    // The last child of the client area, so it lies in front of the picture and the labels.
+    Panel_Anleitung = panel(client_, "Panel_Anleitung", {30, 45, 432, 132});
     Panel_Anleitung->setAccessibleName(QStringLiteral("Anleitung"));
     Panel_Anleitung->hide();
     Memo_Anleitung = new QPlainTextEdit(Panel_Anleitung);
@@ -364,17 +370,25 @@ void MainWindow::showState()
 void MainWindow::applyState()
 {
     const FormElements& e = form_.elements();
+    if (e.Panel_Anleitung_Visible && Panel_Anleitung == nullptr) {
+        buildAnleitung();
+    }
     Label_Schrittzahl->setText(QString::fromStdString(e.Label_Schrittzahl.Caption));
     fitToText(Label_Schrittzahl);
     Label_Schrittzahl->setAccessibleName(QStringLiteral("Schrittzahl: ") + Label_Schrittzahl->text());
     for (const KlickLabelEintrag& label : kKlickLabels) {
         ClickableLabel* widget = klickLabels_[static_cast<std::size_t>(label.label)];
+        if (widget == nullptr) {
+            continue; // on the instruction panel, which was never shown yet
+        }
         const LabelZustand& state = e.*label.zustand;
         widget->setText(QString::fromStdString(state.Caption));
         setBackground(widget, state.Color);
         widget->setVisible(state.Visible);
     }
-    Panel_Anleitung->setVisible(e.Panel_Anleitung_Visible);
+    if (Panel_Anleitung != nullptr) {
+        Panel_Anleitung->setVisible(e.Panel_Anleitung_Visible);
+    }
     for (std::size_t i = 0; i < kWertLabels.size(); ++i) {
         QLabel* widget = wertLabels_[i];
         const QString text = QString::fromStdString(e.Werte.*kWertLabels[i].text);

@@ -26,6 +26,7 @@ TEST_F(DesktopTest, EveryElementHasAGermanNameAndItsRole)
     click("Label_Schritt");
     QTest::mouseMove(&window(), QPoint(5, 5));
     click("Label_Schritt");
+    key(Qt::Key_F1); // the instruction panel's elements exist once it was shown
     struct Case {
         const char* element;
         QAccessible::Role role;
