@@ -37,13 +37,16 @@ const QColor kBevelHell(255, 255, 255);
 const QColor kBevelSchatten(160, 160, 160);
 
 // The elements are laid out for "MS Sans Serif". Where the machine lacks it, Liberation Sans
-// stands in: at these pixel heights its title widths come within 2 px. The family is looked up once, which
-// also spares Qt a fallback search for every size.
+// stands in: at these pixel heights its title widths come within 2 px. The family is looked up
+// once, which also spares Qt a fallback search for every size, and among the installed families:
+// QFontDatabase::hasFamily() would first run the name through the font configuration's
+// substitutions, which costs as much as loading a font and can only add names of other families.
 const QString& schriftfamilie()
 {
     static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
         for (const QString& candidate : {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
-            if (QFontDatabase::hasFamily(candidate)) {
+            if (installed.contains(candidate, Qt::CaseInsensitive)) {
                 return candidate;
             }
         }
