@@ -175,6 +175,10 @@ MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1
     scroll->setWidgetResizable(false);
     scroll->setFocusPolicy(Qt::NoFocus);
     setBackground(scroll->viewport(), clCream);
+    // The scroll area shows no text, yet its size hint measures its font. The menu bar's font,
+    // loaded anyway, spares loading the window's 11 px font for that alone; every element
+    // inside sets its own font.
+    scroll->setFont(QApplication::font());
     auto* client = new QWidget;
     client->setFixedSize(kClientContent);
     setBackground(client, clCream);
