@@ -7,22 +7,25 @@
 #include "window/Accessibility.h"
 #include "window/ClickableLabel.h"
 #include "window/PictureView.h"
+#include "window/ProgrammIconPixel.h"
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 namespace zackenstern {
@@ -137,15 +140,15 @@ QString bildBeschreibung(std::uint32_t n)
         .arg(Umriss::eckenNachSchritt(gezeichnet));
 }
 
-// The window's icon in every size the build embedded (see window/CMakeLists.txt).
+// The window's icon in every size the build made ready (see window/CMakeLists.txt).
 QIcon programmIcon()
 {
     QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons/hicolor"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (sizes.hasNext()) {
-        const QString folder = sizes.next();
-        const int side = sizes.fileName().section(QLatin1Char('x'), 0, 0).toInt(); // "16x16"
-        icon.addFile(folder + QStringLiteral("/apps/zackenstern.png"), QSize(side, side));
+    for (const programmicon::Groesse& groesse : programmicon::kGroessen) {
+        const QImage pixel(reinterpret_cast<const uchar*>(groesse.pixel), groesse.seite, groesse.seite,
+                           groesse.seite * static_cast<int>(sizeof(std::uint32_t)),
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(pixel));
     }
     return icon;
 }
