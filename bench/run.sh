@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build/bench
-runs=${STARTUP_RUNS:-21}
+runs=${STARTUP_RUNS:-41}
 
 bash "$root/scripts/deps.sh" bench
 (cd "$root" && cmake --workflow --preset bench >/dev/null)
@@ -45,7 +45,7 @@ awk '
     printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "whole animation vs bare parts", t["BM_WholeAnimation"], t["BM_BareParts"], t["BM_WholeAnimation"] / t["BM_BareParts"], "<= 1.5"
     printf "%-38s %9.3f us %12s %7s  %s\n", "one figure step (7..36)", (t["BM_FigureSteps/36"] - t["BM_FigureSteps/6"]) / 30, "", "", "< 2 us"
     zs = median(ms, "zackenstern", n["zackenstern"]); bs = median(ms, "bare", n["bare"])
-    printf "%-38s %9.1f ms %9.1f ms %7.2f  %s\n", "start-up to first painted frame", zs, bs, zs / bs, "<= 1.2"
+    printf "%-38s %9.1f ms %9.1f ms %7.2f  %s\n", "start-up to first painted frame", zs, bs, zs / bs, "<= 1.15"
     zm = median(kib, "zackenstern", n["zackenstern"]); bm = median(kib, "bare", n["bare"])
     printf "%-38s %8.1f MiB %8.1f MiB %7.2f  %s\n", "peak resident memory", zm / 1024, bm / 1024, zm / bm, "<= 1.2"
     printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "512 figure steps, soft vs hardware", t["BM_FigureSteps<Soft>"], t["BM_FigureSteps<Hardware>"], t["BM_FigureSteps<Soft>"] / t["BM_FigureSteps<Hardware>"], "<= 5"

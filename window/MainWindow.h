@@ -67,6 +67,9 @@ protected:
 
 private:
     void buildElements(QWidget* client);
+    // The instruction panel with its text and "OK": built when the form first shows it, since
+    // its text box and its font cost start-up time for an element that starts hidden.
+    void buildAnleitung();
     void buildMenu();
     ClickableLabel* buildClickable(const KlickLabelEintrag& label, QWidget* parent);
     void deliver(UserAction action);
@@ -89,8 +92,10 @@ private:
     bool showAgain_ = false;
     bool placed_ = false;
 
+    QWidget* client_ = nullptr; // holds the elements; scrolls when the window is smaller
     PictureView* Image1 = nullptr;
     QLabel* Label_Schrittzahl = nullptr;
+    // Null until the instruction panel is first shown, as is its label in klickLabels_.
     QFrame* Panel_Anleitung = nullptr;
     QPlainTextEdit* Memo_Anleitung = nullptr;
 

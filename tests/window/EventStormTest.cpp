@@ -52,7 +52,7 @@ TEST_F(EventStormTest, TenThousandQueuedClicksPerformExactlyTheOfferedSteps)
     EXPECT_FALSE(label("Label_Schritt")->isVisible());
     EXPECT_EQ(text("Label_Schritt"), "Schritt 36");
     EXPECT_EQ(text("Label_Automatik"), "Automatik ein");
-    EXPECT_FALSE(element<QWidget>("Panel_Anleitung")->isVisible());
+    EXPECT_FALSE(instructionsShown());
     EXPECT_FALSE(program->timer1.running());
     EXPECT_EQ(text("Label_DreieckeGesamtAnzahl"), "1.180.591.621 Billionen");
 }
@@ -72,6 +72,13 @@ TEST_F(EventStormTest, AQueuedMixEndsAsTheSameActionsDoWithoutAWindow)
         const unsigned roll = random() % 1000;
         mix.push_back(roll < 600 ? Step : roll < 800 ? Auto : roll < 880 ? Ok : roll < 960 ? Help : roll < 995 ? Reset : Tick);
     }
+
+    // The instruction panel is built when it is first shown; once open and closed again, its
+    // hidden "OK" lies where the queued clicks aim. The engine alone does the same two actions.
+    key(Qt::Key_F1);
+    click("Label_AnleitungOK");
+    expected.run(headless::ActionLine{UserAction::Anleitung});
+    expected.run(headless::ActionLine{UserAction::AnleitungOK});
 
     bool inTick = false;
     for (std::size_t i = 0; i < mix.size(); ++i) {
@@ -126,7 +133,7 @@ TEST_F(EventStormTest, AQueuedMixEndsAsTheSameActionsDoWithoutAWindow)
     EXPECT_EQ(text("Label_Schritt").toStdString(), want.Label_Schritt.Caption);
     EXPECT_EQ(label("Label_Schritt")->isVisible(), want.Label_Schritt.Visible);
     EXPECT_EQ(text("Label_Automatik").toStdString(), want.Label_Automatik.Caption);
-    EXPECT_EQ(element<QWidget>("Panel_Anleitung")->isVisible(), want.Panel_Anleitung_Visible);
+    EXPECT_EQ(instructionsShown(), want.Panel_Anleitung_Visible);
     EXPECT_EQ(text("Label_MeterGesamt").toStdString(), want.Werte.Label_MeterGesamt);
     EXPECT_EQ(program->timer1.running(), expected.timerRunning());
     EXPECT_EQ(program->picture.image(), bild.canvas().image());
