@@ -211,6 +211,12 @@ void VerlaufWindow::copyRows()
     QApplication::clipboard()->setMimeData(data);
 }
 
+void VerlaufWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    table_->scrollToBottom();
+}
+
 bool VerlaufWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The table's own copy takes one cell; here it takes the rows.
