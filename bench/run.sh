@@ -22,6 +22,8 @@ medians() {
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
   "$build/bench/zackenstern-extended-bench" --benchmark_filter=FigureSteps --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
+  QT_QPA_PLATFORM=offscreen "$build/bench/zackenstern-verlauf-bench" --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
 } >"$build/figures.txt"
 
 # Start-up: alternate the two programs, each in a fresh process under one Xvfb server.
@@ -50,6 +52,12 @@ awk '
     printf "%-38s %8.1f MiB %8.1f MiB %7.2f  %s\n", "peak resident memory", zm / 1024, bm / 1024, zm / bm, "<= 1.2"
     printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "512 figure steps, soft vs hardware", t["BM_FigureSteps<Soft>"], t["BM_FigureSteps<Hardware>"], t["BM_FigureSteps<Soft>"] / t["BM_FigureSteps<Hardware>"], "<= 5"
     printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "click to repaint at step 6", t["BM_ClickToRepaintAtStep6"], t["BM_BareLabelRepaint"], t["BM_ClickToRepaintAtStep6"] / t["BM_BareLabelRepaint"], "(reported)"
+    printf "%-38s %9.1f ms %12s %7s  %s\n", "opening the window Verlauf at step 512", t["BM_OpenVerlaufAtStep512"], "", "", "(reported)"
+    for (range = 0; range < 2; range++) {
+      key = range ? "from:480/to:512" : "from:0/to:36"
+      with = t["BM_Step/" key "/verlauf:1"]; without = t["BM_Step/" key "/verlauf:0"]
+      printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "step with Verlauf open, " key, with, without, with / without, "added < the step itself"
+    }
     printf "(medians: benchmarks of 5 repetitions, start-up of %d runs each)\n", n["bare"]
   }' "$build/figures.txt" "$build/startup.txt"
 

@@ -22,10 +22,85 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <vector>
 
 namespace zackenstern {
+
+namespace {
+
+// Between resets the history only gains rows at its end, and a row never changes. So when a
+// row was appended, the table repaints that row alone instead of the whole view, which
+// QTableView does for any change of the row count; following it scrolls the rows painted
+// before. When more rows came before the view was painted again, a scroll would move pixels
+// that are not painted yet: then the whole view is repainted.
+class VerlaufTable final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void rowsInserted(const QModelIndex& parent, int first, int last) override
+    {
+        QTableView::rowsInserted(parent, first, last);
+        angefuegt_ = true;
+        if (!ungemalt_) {
+            ungemalt_ = first;
+        }
+    }
+
+    void reset() override
+    {
+        angefuegt_ = false;
+        ungemalt_.reset();
+        QTableView::reset();
+    }
+
+    void doItemsLayout() override
+    {
+        if (!angefuegt_) {
+            QTableView::doItemsLayout();
+            return;
+        }
+        angefuegt_ = false;
+        updateGeometries();
+        neueZeilenNeuMalen();
+    }
+
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QTableView::scrollContentsBy(dx, dy);
+        if (ungemalt_ && model() != nullptr && *ungemalt_ < model()->rowCount() - 1) {
+            viewport()->update();
+        }
+    }
+
+    bool viewportEvent(QEvent* event) override
+    {
+        const bool handled = QTableView::viewportEvent(event);
+        if (event->type() == QEvent::Paint) {
+            ungemalt_.reset();
+        }
+        return handled;
+    }
+
+private:
+    void neueZeilenNeuMalen()
+    {
+        if (!ungemalt_ || model() == nullptr) {
+            return;
+        }
+        const int last = model()->rowCount() - 1;
+        const int top = rowViewportPosition(*ungemalt_);
+        const int bottom = rowViewportPosition(last) + rowHeight(last);
+        viewport()->update(QRect(0, top, viewport()->width(), bottom - top));
+    }
+
+    bool angefuegt_ = false;       // rows were appended since the last layout
+    std::optional<int> ungemalt_;  // the first row appended since the view was last painted
+};
+
+} // namespace
 
 VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* parent)
     : QWidget(parent, Qt::Window), form_(form)
@@ -37,7 +112,7 @@ VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* pare
     }
 
     model_ = new VerlaufModel(form.verlauf(), this);
-    table_ = new QTableView;
+    table_ = new VerlaufTable;
     table_->setObjectName(QStringLiteral("Tabelle_Verlauf"));
     table_->setAccessibleName(QStringLiteral("Tabelle der Schritte"));
     table_->setModel(model_);
@@ -46,6 +121,8 @@ VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* pare
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
+    // Scrolling by pixels moves what is painted by exactly the scroll bar's change.
+    table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->installEventFilter(this);
@@ -132,6 +209,12 @@ void VerlaufWindow::copyRows()
     data->setText(QString::fromStdString(verlaufTabText(form_.verlauf(), rows)));
     data->setHtml(QString::fromStdString(verlaufHtml(form_.verlauf(), rows)));
     QApplication::clipboard()->setMimeData(data);
+}
+
+void VerlaufWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    table_->scrollToBottom();
 }
 
 bool VerlaufWindow::eventFilter(QObject* watched, QEvent* event)

@@ -31,6 +31,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Opens on the latest step, which the table then follows.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void widenColumns(int firstRow, int lastRow);

@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -187,6 +188,40 @@ TEST_F(VerlaufTest, TableShowsEveryStepAsTheMainWindowShowedIt)
     EXPECT_EQ(resets, 1);
     ASSERT_EQ(model()->rowCount(), 1);
     EXPECT_EQ(row(0), shown());
+}
+
+// A step repaints only the new row and the new pieces of the lines; what is on the screen then
+// is what a whole new painting gives, through changes of the axes and a reset.
+TEST_F(VerlaufTest, StepsRepaintOnlyWhatIsNewAndTheScreenMatchesAWholePainting)
+{
+    key(Qt::Key_F3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(verlauf()));
+    if (verlauf()->devicePixelRatio() != 1) {
+        GTEST_SKIP() << "the offscreen platform grabs a window from the screen at its logical size only";
+    }
+    const auto onScreenMatchesAFreshPainting = [&](int step) {
+        QTest::qWait(20); // the views' own deferred layouts and repaints
+        const QImage shown = verlauf()->screen()->grabWindow(verlauf()->winId()).toImage();
+        const QImage fresh = verlauf()->grab().toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), fresh.convertToFormat(QImage::Format_RGB32))
+            << "step " << step;
+    };
+    // Each step painted before the next, as when stepping by hand or automatically.
+    for (int n = 1; n <= 50; ++n) {
+        window().handle([&] { program->form.Label_SchrittClick(); });
+        QCoreApplication::processEvents();
+        if (n % 7 == 0) {
+            onScreenMatchesAFreshPainting(n);
+        }
+    }
+    // Several steps before the window paints again.
+    for (int n = 51; n <= 60; ++n) {
+        window().handle([&] { program->form.Label_SchrittClick(); });
+    }
+    onScreenMatchesAFreshPainting(60);
+    window().handle([&] { program->form.NeueAnimation(); });
+    window().handle([&] { program->form.Label_SchrittClick(); });
+    onScreenMatchesAFreshPainting(1);
 }
 
 TEST_F(VerlaufTest, CopiesTheChosenRowsOrAllAsTabSeparatedText)
