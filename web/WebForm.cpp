@@ -139,11 +139,6 @@ std::optional<std::string_view> einstellung(const char* text)
 
 } // namespace
 
-WebProgram::WebProgram(Trennzeichen trennzeichen)
-{
-    kennzahlen.setTrennzeichen(std::move(trennzeichen));
-}
-
 std::string bildBeschreibung(std::uint32_t n)
 {
     if (n == 0) {
@@ -228,15 +223,23 @@ EMSCRIPTEN_KEEPALIVE const char* zs_aufbau()
     return antwort.c_str();
 }
 
-// Starts the program afresh with the browser's separator settings (null: could not be read;
-// see trennzeichenAusEinstellungen) and runs the form's creation handler. Returns the failure's
-// text, or "".
-EMSCRIPTEN_KEEPALIVE const char* zs_start(const char* tausender, const char* dezimal)
+// Starts the program afresh and runs the form's creation handler. Returns the failure's text,
+// or "". The texts it makes have no separators; zs_trennzeichen sets them for every later text.
+EMSCRIPTEN_KEEPALIVE const char* zs_start()
 {
     program.reset();
-    program = std::make_unique<WebProgram>(
-        trennzeichenAusEinstellungen(einstellung(tausender), einstellung(dezimal)));
+    program = std::make_unique<WebProgram>();
     return handle([](WebProgram& p) { p.form.FormCreate(); });
+}
+
+// The browser's separator settings (null: could not be read; see trennzeichenAusEinstellungen)
+// for every text made from now on.
+EMSCRIPTEN_KEEPALIVE void zs_trennzeichen(const char* tausender, const char* dezimal)
+{
+    if (program) {
+        program->kennzahlen.setTrennzeichen(
+            trennzeichenAusEinstellungen(einstellung(tausender), einstellung(dezimal)));
+    }
 }
 
 // Ends the program: the timer stops and the state is gone until the next zs_start.

@@ -12,11 +12,10 @@
 namespace zackenstern::web {
 
 // Everything the page's program owns while it runs, in the order of start-up: the picture's
-// records, the outline, the figures with the browser's separators, the timer and the form.
-// Destroyed in reverse order, which stops the timer.
+// records, the outline, the figures, the timer and the form. Destroyed in reverse order, which
+// stops the timer.
 struct WebProgram {
-    explicit WebProgram(Trennzeichen trennzeichen);
-
+    WebProgram() = default;
     WebProgram(const WebProgram&) = delete;
     WebProgram& operator=(const WebProgram&) = delete;
 
@@ -32,7 +31,7 @@ struct WebProgram {
 //
 // The elements that the engine's tables describe: the clickable labels with the action a click
 // performs, the value labels with their titles, panels and rows, the user actions by name, the
-// picture's side and colours, and the timer's interval.
+// picture's side, the number of outline entries, the colours, and the timer's interval.
 std::string aufbauJson();
 // The form's state after a handler: every label's caption, visibility and colour, the
 // instruction panel, the step count, whether Timer1 runs, and the picture's description.

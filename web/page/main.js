@@ -26,12 +26,20 @@ function browserTrennzeichen() {
   }
 }
 
+// Reading the browser's separators loads its number data, which in a fresh tab takes about as
+// long as the rest of the start. The first state shows no separators, so they are read after
+// the first paint, or before the first handler if that comes sooner.
+function trennzeichenSetzen() {
+  motor.trennzeichen(browserTrennzeichen);
+}
+
 // Runs one handler as the desktop's event loop does: then the page shows the form's state, and
 // a failure is shown in a dialog while the page carries on.
 function behandeln(handler) {
   if (!motor?.laeuft) {
     return;
   }
+  trennzeichenSetzen();
   const fehler = handler();
   anzeigen();
   if (fehler) {
@@ -69,7 +77,7 @@ function hinweisZeigen(id) {
 function programmStarten() {
   hinweisZeigen('');
   uhr.neueGeneration();
-  const fehler = motor.start(browserTrennzeichen());
+  const fehler = motor.start();
   ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau);
   elementeVerbinden();
   anzeigen();
@@ -77,6 +85,7 @@ function programmStarten() {
     fehlerZeigen(fehler);
   }
   performance.mark('zackenstern-bereit');
+  requestAnimationFrame(() => setTimeout(trennzeichenSetzen));
 }
 
 // "beenden": a page cannot close a tab the user opened, so the program ends in the page: the

@@ -10,12 +10,22 @@ export class Motor {
     this.laeuft = false;
   }
 
-  // Starts the program afresh; `trennzeichen` holds the browser's raw separator settings.
-  start(trennzeichen) {
-    const fehler = this.#text(this.modul.ccall('zs_start', 'number', ['string', 'string'],
-                                               [trennzeichen.tausender, trennzeichen.dezimal]));
+  // Starts the program afresh. Its first texts have no separators.
+  start() {
+    const fehler = this.#text(this.modul._zs_start());
     this.laeuft = true;
+    this.ohneTrennzeichen = true;
     return fehler;
+  }
+
+  // Once per start: the separators for every later text, from `lesen()`, which returns the
+  // browser's raw settings {tausender, dezimal}.
+  trennzeichen(lesen) {
+    if (this.laeuft && this.ohneTrennzeichen) {
+      const { tausender, dezimal } = lesen();
+      this.modul.ccall('zs_trennzeichen', null, ['string', 'string'], [tausender, dezimal]);
+      this.ohneTrennzeichen = false;
+    }
   }
 
   ende() {
