@@ -240,15 +240,31 @@ class Window(Page):
         self.assertEqual(icon, [32, 'data:image/png;base64,'])
 
     def test_picture_matches_the_outline_after_steps_1_to_6(self):
+        def check(what, dpr):
+            wrong, checked, inside = self.js(PIXELS_JS, CREAM, MAROON)
+            self.assertEqual(wrong, 0, f'{what}: {wrong} of {checked} pixels')
+            self.assertGreater(inside, 50000 * dpr * dpr, what)
+            self.assertGreater(checked, 0.9 * (500 * dpr) ** 2, what)
+
         for step in range(1, 7):
             self.click('Label_Schritt')
-            wrong, checked, inside = self.js(PIXELS_JS, CREAM, MAROON)
-            self.assertEqual(wrong, 0, f'step {step}: {wrong} of {checked} pixels')
-            self.assertGreater(inside, 50000, f'step {step}')
-            self.assertGreater(checked, 0.9 * 500 * 500, f'step {step}')
-        # Step 7 draws nothing new; the description says what is shown.
+            check(f'step {step}', 1)
         self.assertEqual(self.js('return Image1_Beschreibung.textContent'),
                          'Cremefarbene Schneeflocke nach Schritt 6 mit 3072 Ecken auf weinrotem Grund')
+        # At twice the resolution (browser zoom, another screen) the picture is drawn again with
+        # a pixel per device pixel, and the next step too.
+        self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                     {'width': 900, 'height': 700, 'deviceScaleFactor': 2, 'mobile': False})
+        try:
+            WebDriverWait(self.browser, 5).until(lambda b: self.js('return Image1.width') == 1008)
+            self.assertEqual(self.js('const r = Image1.getBoundingClientRect(); return [r.width, r.height]'), [504, 504])
+            check('step 6 at 2 x', 2)
+            self.click('MainMenu_Spiel')
+            self.click('MainMenu_SpielNeu')
+            self.click('Label_Schritt')
+            check('step 1 at 2 x', 2)
+        finally:
+            self.browser.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 
     def test_keys_menu_and_instructions(self):
         self.click('Label_Schritt')

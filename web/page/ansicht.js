@@ -107,8 +107,10 @@ export class Ansicht {
     this.bild.zeichnen(zeichnung);
   }
 
-  // The whole layout shrinks uniformly until it fits the viewport; it never grows.
+  // The whole layout shrinks uniformly until it fits the viewport; it never grows. A change of
+  // the viewport may come with one of the resolution (browser zoom).
   einpassen() {
+    this.bild.aufloesungBeobachten();
     const breite = this.form1.offsetWidth;
     const hoehe = this.form1.offsetHeight;
     const massstab = Math.min(1, window.innerWidth / breite, window.innerHeight / hoehe);

@@ -19,7 +19,6 @@ export class Bild {
     this.gezeichnet = [];
     this.canvas.style.width = `${seite}px`;
     this.canvas.style.height = `${seite}px`;
-    this.aufloesungBeobachten();
   }
 
   // Draws `records` (an Int32Array, see web/WebCanvas.h) over what the picture shows.
@@ -70,7 +69,8 @@ export class Bild {
   }
 
   // The canvas has seite × devicePixelRatio pixels a side; when the ratio changes (browser
-  // zoom, another screen) the picture is drawn again at the new one.
+  // zoom, another screen) the picture is drawn again at the new one. Called at start and when
+  // the viewport changes; watches the ratio itself in between.
   aufloesungBeobachten() {
     const dpr = window.devicePixelRatio || 1;
     const pixel = Math.round(this.seite * dpr);
