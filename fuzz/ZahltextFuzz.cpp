@@ -25,7 +25,7 @@ void require(bool condition)
 
 // An extended value from 10 bytes, made canonical: the explicit integer bit is set exactly for
 // normal numbers, as the hardware produces them.
-bool extendedFrom(const std::uint8_t* bytes, long double& value)
+bool extendedFrom(const std::uint8_t* bytes, zackenstern::Extended& value)
 {
     std::uint64_t significand = 0;
     std::uint16_t signAndExponent = 0;
@@ -37,11 +37,8 @@ bool extendedFrom(const std::uint8_t* bytes, long double& value)
     }
     const std::uint64_t integerBit = std::uint64_t{1} << 63;
     significand = exponent == 0 ? significand & ~integerBit : significand | integerBit;
-    unsigned char raw[sizeof(long double)] = {};
-    std::memcpy(raw, &significand, 8);
-    std::memcpy(raw + 8, &signAndExponent, 2);
-    std::memcpy(&value, raw, sizeof value);
-    return std::isfinite(value);
+    value = zackenstern::Extended::fromBits(signAndExponent, significand);
+    return value.isFinite();
 }
 
 void checkText(const std::string& text, int p, int d, const Trennzeichen& t)
@@ -97,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 12) {
         return 0;
     }
-    long double value = 0;
+    zackenstern::Extended value;
     if (!extendedFrom(data, value)) {
         return 0;
     }

@@ -8,9 +8,10 @@
 #   web:   the web page (emscripten, which runs on Node.js) and its tests in Chromium
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n)
+build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2
+                qt6-translations-l10n)
 test_packages=(libgtest-dev libbenchmark-dev locales-all clang libclang-rt-14-dev valgrind
-               dpkg-dev file lintian appstream desktop-file-utils man-db groff-base)
+               dpkg-dev file lintian appstream desktop-file-utils man-db groff-base xvfb openbox)
 
 case "${1:-}" in
   build) wanted=("${build_packages[@]}") ;;

@@ -3,29 +3,29 @@
 #include "statistics/Zahltext.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 
 namespace zackenstern {
 
 namespace {
 
 // Both counts share the row chosen by the new count, so they always carry the same word.
+using extended_literals::operator""_ext;
+
 struct Zaehleinheit {
-    long double obergrenze; // the row applies up to and including this new count
-    long double teiler;
+    Extended obergrenze; // the row applies up to and including this new count
+    Extended teiler;
     const char* wort;
 };
 
 constexpr std::array<Zaehleinheit, 5> kZaehleinheiten{{
-    {1e9L, 1.0L, ""},
-    {1e15L, 1e6L, " Millionen"},
-    {1e21L, 1e12L, " Billionen"},
-    {1e27L, 1e18L, " Trillionen"},
-    {std::numeric_limits<long double>::infinity(), 1e24L, " Quadrillionen"},
+    {1e9_ext, 1_ext, ""},
+    {1e15_ext, 1e6_ext, " Millionen"},
+    {1e21_ext, 1e12_ext, " Billionen"},
+    {1e27_ext, 1e18_ext, " Trillionen"},
+    {Extended::infinity(), 1e24_ext, " Quadrillionen"},
 }};
 
-const Zaehleinheit& zaehleinheitFuer(double neueDreiecke)
+const Zaehleinheit& zaehleinheitFuer(Extended neueDreiecke)
 {
     for (const auto& einheit : kZaehleinheiten) {
         if (neueDreiecke <= einheit.obergrenze) {
@@ -35,8 +35,8 @@ const Zaehleinheit& zaehleinheitFuer(double neueDreiecke)
     return kZaehleinheiten.back();
 }
 
-// The nearest extended value to 10^-6 (a literal suffixed L is rounded once to extended).
-constexpr long double kFlaechenschwelle = 1e-6L;
+// The nearest extended value to 10^-6 (the literal is rounded once to extended).
+constexpr Extended kFlaechenschwelle = 1e-6_ext;
 
 } // namespace
 
@@ -57,25 +57,26 @@ void Kennzahlen::KennzahlenSchritt(std::uint32_t n, Wertanzeigen& labels)
     if (n == 1) {
         neueDreiecke_ = 1;
         neuerUmfang_ = 3;
-        neueFlaeche_ = std::sqrt(3.0L) / 4;
+        neueFlaeche_ = sqrt(Extended(3)) / 4;
     } else {
-        const long double teiler = 3 * static_cast<long double>(neueDreiecke_);
-        neueDreiecke_ = n == 2 ? 3.0 : static_cast<double>(4 * static_cast<long double>(neueDreiecke_));
+        const Extended teiler = 3 * Extended::fromDouble(neueDreiecke_);
+        neueDreiecke_ = n == 2 ? 3.0 : (4 * Extended::fromDouble(neueDreiecke_)).toDouble();
         neuerUmfang_ = gesamtUmfang_ / 3;
         neueFlaeche_ = gesamtFlaeche_ / teiler;
     }
 
-    const Zaehleinheit& einheit = zaehleinheitFuer(neueDreiecke_);
-    labels.Label_DreieckeNeuAnzahl
-        = Zahltext(neueDreiecke_ / einheit.teiler, 12, 0, trennzeichen_) + einheit.wort;
+    const Extended neu = Extended::fromDouble(neueDreiecke_);
+    const Zaehleinheit& einheit = zaehleinheitFuer(neu);
+    labels.Label_DreieckeNeuAnzahl = Zahltext(neu / einheit.teiler, 12, 0, trennzeichen_) + einheit.wort;
 
-    dreieckeInsgesamt_ = static_cast<double>(static_cast<long double>(dreieckeInsgesamt_) + neueDreiecke_);
+    dreieckeInsgesamt_ = (Extended::fromDouble(dreieckeInsgesamt_) + neu).toDouble();
     labels.Label_DreieckeGesamtAnzahl
-        = Zahltext(dreieckeInsgesamt_ / einheit.teiler, 12, 0, trennzeichen_) + einheit.wort;
+        = Zahltext(Extended::fromDouble(dreieckeInsgesamt_) / einheit.teiler, 12, 0, trennzeichen_)
+        + einheit.wort;
 
     labels.Label_QMeterNeu = neueFlaeche_ > kFlaechenschwelle
         ? Zahltext(neueFlaeche_, 16, 15, trennzeichen_) + " m²"
-        : Zahltext(neueFlaeche_ * 1e6L, 16, 15, trennzeichen_) + " mm²";
+        : Zahltext(neueFlaeche_ * 1e6_ext, 16, 15, trennzeichen_) + " mm²";
 
     gesamtFlaeche_ = gesamtFlaeche_ + neueFlaeche_;
     labels.Label_QMeterGesamt = Zahltext(gesamtFlaeche_, 16, 15, trennzeichen_) + " m²";

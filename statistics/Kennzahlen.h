@@ -1,18 +1,13 @@
 #pragma once
 
+#include "numeric/Extended.h"
 #include "statistics/Trennzeichen.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <utility>
 
 namespace zackenstern {
-
-// Extended precision is part of the figures' contract: with 64-bit doubles the total area would
-// read differently in its last digit after steps 14, 18 and 27.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the x87 80-bit extended format");
 
 // The texts of the six value labels: new and total count, new and total area, new and total
 // perimeter. The driver prints them in this order; the window groups them differently on its
@@ -30,6 +25,10 @@ struct Wertanzeigen {
 
 // The six figures of a snowflake grown from a triangle with sides of 1 m, and the texts that
 // show them. Lengths are in metres and areas in square metres; km and mm² occur only in texts.
+//
+// The counts are doubles; areas and lengths are in the 80-bit extended format (Extended), every
+// operation rounded to a 64-bit significand. That precision is part of the figures: with
+// doubles the total area would read differently in its last digit after steps 14, 18 and 27.
 class Kennzahlen final {
 public:
     // The last step whose figures are all finite and exact: at step 513 the total count, 4^512,
@@ -50,16 +49,16 @@ public:
 
     double NeueDreiecke() const { return neueDreiecke_; }
     double DreieckeInsgesamt() const { return dreieckeInsgesamt_; }
-    long double GesamtFlaeche() const { return gesamtFlaeche_; }
-    long double GesamtUmfang() const { return gesamtUmfang_; }
+    Extended GesamtFlaeche() const { return gesamtFlaeche_; }
+    Extended GesamtUmfang() const { return gesamtUmfang_; }
 
 private:
     double neueDreiecke_ = 0;
     double dreieckeInsgesamt_ = 0;
-    long double neueFlaeche_ = 0;
-    long double gesamtFlaeche_ = 0;
-    long double neuerUmfang_ = 0;
-    long double gesamtUmfang_ = 0;
+    Extended neueFlaeche_;
+    Extended gesamtFlaeche_;
+    Extended neuerUmfang_;
+    Extended gesamtUmfang_;
     Trennzeichen trennzeichen_;
 };
 

@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace zackenstern {
 
@@ -16,46 +13,40 @@ namespace {
 
 constexpr int kStellen = 18;
 
-// 10^0 .. 10^27: 5^27 < 2^64, so each of them is exact in the 64-bit significand.
-constexpr int kGroessteExakteZehnerpotenz = 27;
-constexpr std::array<long double, kGroessteExakteZehnerpotenz + 1> kZehnerpotenzen = [] {
-    std::array<long double, kGroessteExakteZehnerpotenz + 1> potenzen{};
-    long double p = 1.0L;
-    for (auto& eintrag : potenzen) {
-        eintrag = p;
-        p *= 10.0L;
-    }
-    return potenzen;
-}();
+using extended_literals::operator""_ext;
 
-// 10^k for k > 27, rounded once to the nearest extended value (glibc's strtold is correctly
-// rounded). Only values far outside the program's figures come here.
-long double gerundeteZehnerpotenz(int k)
+// 10^0 .. 10^27 are exact in the 64-bit significand (5^27 < 2^64); looked up, since the
+// figures' texts scale by them several times a step.
+constexpr int kGroessteExakteZehnerpotenz = 27;
+
+Extended zehnerpotenz(int k)
 {
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "1e%d", k);
-    return std::strtold(text.data(), nullptr);
+    static const std::array<Extended, kGroessteExakteZehnerpotenz + 1> exakt = [] {
+        std::array<Extended, kGroessteExakteZehnerpotenz + 1> potenzen{};
+        for (int i = 0; i <= kGroessteExakteZehnerpotenz; ++i) {
+            potenzen[static_cast<std::size_t>(i)] = Extended::pow10(i);
+        }
+        return potenzen;
+    }();
+    if (k >= 0 && k <= kGroessteExakteZehnerpotenz) {
+        return exakt[static_cast<std::size_t>(k)];
+    }
+    return Extended::pow10(k); // rounded once; only values far outside the figures come here
 }
 
-// a * 10^k for a > 0, with a single rounding wherever 10^|k| is exact.
-long double skaliert(long double a, int k)
+// a * 10^k for a > 0: a product with 10^k, or a quotient by 10^-k for k < 0, so that the
+// result is rounded once wherever 10^|k| is exact.
+Extended skaliert(Extended a, int k)
 {
-    if (k >= 0 && k <= kGroessteExakteZehnerpotenz) {
-        return a * kZehnerpotenzen[static_cast<std::size_t>(k)];
-    }
-    if (k < 0 && -k <= kGroessteExakteZehnerpotenz) {
-        return a / kZehnerpotenzen[static_cast<std::size_t>(-k)];
-    }
     if (k < 0) {
-        return a / gerundeteZehnerpotenz(-k);
+        return a / zehnerpotenz(-k);
     }
     // Subnormal values need a factor beyond the extended range: scale in two steps.
     constexpr int kGroessterEndlicherExponent = 4900;
     if (k > kGroessterEndlicherExponent) {
-        return (a * gerundeteZehnerpotenz(k - kGroessterEndlicherExponent))
-            * gerundeteZehnerpotenz(kGroessterEndlicherExponent);
+        return (a * zehnerpotenz(k - kGroessterEndlicherExponent)) * zehnerpotenz(kGroessterEndlicherExponent);
     }
-    return a * gerundeteZehnerpotenz(k);
+    return a * zehnerpotenz(k);
 }
 
 // The significant digits of |v| > 0, at most 18, and its decimal exponent E, so that |v| is
@@ -69,13 +60,13 @@ struct Ziffern {
 };
 
 // All 18 digits, with 10^(E-1) <= |v| < 10^E.
-Ziffern achtzehnZiffern(long double betrag)
+Ziffern achtzehnZiffern(Extended betrag)
 {
-    constexpr long double kUntergrenze = 1e17L;
-    constexpr long double kObergrenze = 1e18L;
-    int exponent = static_cast<int>(std::floor(std::log10(betrag))) + 1;
-    long double x = skaliert(betrag, kStellen - exponent);
-    // log10 may be off by one next to a power of ten.
+    constexpr Extended kUntergrenze = 1e17_ext;
+    constexpr Extended kObergrenze = 1e18_ext;
+    // The estimate is floor(log10) or one less: correct it once by the digits' range.
+    int exponent = betrag.decimalExponentEstimate() + 1;
+    Extended x = skaliert(betrag, kStellen - exponent);
     if (x >= kObergrenze) {
         ++exponent;
         x = skaliert(betrag, kStellen - exponent);
@@ -83,7 +74,7 @@ Ziffern achtzehnZiffern(long double betrag)
         --exponent;
         x = skaliert(betrag, kStellen - exponent);
     }
-    x = std::nearbyint(x);
+    x = nearbyint(x);
     if (x >= kObergrenze) {
         x = kUntergrenze;
         ++exponent;
@@ -92,7 +83,7 @@ Ziffern achtzehnZiffern(long double betrag)
     Ziffern z;
     z.anzahl = kStellen;
     z.exponent = exponent;
-    auto ganz = static_cast<std::uint64_t>(x);
+    std::uint64_t ganz = x.toUint64();
     for (auto it = z.ziffern.rbegin(); it != z.ziffern.rend(); ++it) {
         *it = static_cast<char>('0' + ganz % 10);
         ganz /= 10;
@@ -162,15 +153,15 @@ void exponentenForm(std::string& text, const Ziffern& z, const Trennzeichen& t)
 
 } // namespace
 
-std::string Zahltext(long double v, int p, int d, const Trennzeichen& trennzeichen)
+std::string Zahltext(Extended v, int p, int d, const Trennzeichen& trennzeichen)
 {
-    assert(std::isfinite(v));
+    assert(v.isFinite());
     p = std::clamp(p, 2, kStellen);
     d = std::clamp(d, 0, kStellen);
 
     Ziffern z;
-    if (v != 0 && std::isfinite(v)) {
-        z = achtzehnZiffern(std::fabs(v));
+    if (v != 0 && v.isFinite()) {
+        z = achtzehnZiffern(abs(v));
         const int r = z.exponent + d;
         if (r < 0) {
             z = {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numeric/Extended.h"
+
 #include <string>
 
 namespace zackenstern {
@@ -24,6 +26,6 @@ struct Trennzeichen;
 // values (the product's own rounding can move it across a half), and the figures show that
 // digit from step 161 on. No library formatter (printf's "%.17Le", std::to_chars) rounds this
 // way, so the digits are made here. `v` must be finite.
-std::string Zahltext(long double v, int p, int d, const Trennzeichen& trennzeichen);
+std::string Zahltext(Extended v, int p, int d, const Trennzeichen& trennzeichen);
 
 } // namespace zackenstern

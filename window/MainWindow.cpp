@@ -6,6 +6,7 @@
 #include "platform/qt/ImageCanvas.h"
 #include "window/Accessibility.h"
 #include "window/ClickableLabel.h"
+#include "window/DesktopFrame.h"
 #include "window/PictureView.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -16,9 +17,11 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
 
@@ -182,10 +185,11 @@ MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1
 
     timer1.setTickHandler([this] { handle([this] { form_.Timer1Timer(); }); });
 
-    // The frame is known at the first expose; the window handle reports it then.
+    // Placed before it is shown, for the frame the desktop says it will draw; where it could
+    // not say, the frame is known at the first expose, and the window is placed again then.
     winId();
     windowHandle()->installEventFilter(this);
-    placeOnScreen();
+    placeOnScreen(frameBeforeShow(*windowHandle()));
 
     handle([this] { form_.FormCreate(); });
 }
@@ -390,17 +394,34 @@ void MainWindow::applyState()
     }
 }
 
-void MainWindow::placeOnScreen()
+QRect MainWindow::startFrame(QMargins frame, QSize bars, QRect available)
 {
-    // The outer rectangle includes the frame, which is known only once a window manager has
-    // framed the window; without one the frame is empty.
-    QMargins frame;
-    if (const QWindow* handle = windowHandle()) {
-        frame = handle->frameMargins();
+    const QSize around(frame.left() + frame.right() + bars.width(), frame.top() + frame.bottom() + bars.height());
+    const QSize needed = kClientArea + around;
+    if (kOuterSize.expandedTo(needed) == kOuterSize) {
+        return {kOuterPosition, kOuterSize};
     }
-    setGeometry(kOuterPosition.x() + frame.left(), kOuterPosition.y() + frame.top(),
-                kOuterSize.width() - frame.left() - frame.right(),
-                kOuterSize.height() - frame.top() - frame.bottom());
+    const QSize size = kOuterSize.expandedTo(needed).boundedTo(kOuterSize.expandedTo(available.size()));
+    const auto upOrLeft = [](int at, int length, int first, int end) {
+        return std::min(at, std::max(first, end - length));
+    };
+    return {QPoint(upOrLeft(kOuterPosition.x(), size.width(), available.left(), available.left() + available.width()),
+                   upOrLeft(kOuterPosition.y(), size.height(), available.top(), available.top() + available.height())),
+            size};
+}
+
+void MainWindow::placeOnScreen(QMargins frame)
+{
+    // The menu bar's height as laid out; before the window is first shown, the layout has
+    // not run yet.
+    layout()->activate();
+    const QSize bars = size() - centralWidget()->size();
+    const QScreen* screen = QGuiApplication::screenAt(kOuterPosition);
+    const QRect available = (screen != nullptr ? screen : this->screen())->availableGeometry();
+    const QRect client = startFrame(frame, bars, available).marginsRemoved(frame);
+    if (client != geometry()) {
+        setGeometry(client);
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -415,9 +436,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // Where the frame turned out other than the desktop said before, or where it could not say.
     if (!placed_ && watched == windowHandle() && event->type() == QEvent::Expose) {
         placed_ = true;
-        placeOnScreen();
+        placeOnScreen(windowHandle()->frameMargins());
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -36,8 +36,8 @@ TEST_F(KennzahlenTest, ResetGivesTheFixedTextsAndZeroFigures)
     kennzahlen.KennzahlenZuruecksetzen(labels);
     EXPECT_EQ(labels, (Wertanzeigen{"0", "0", "0 m²", "0 m²", "0 m", "0 m"}));
     EXPECT_EQ(kennzahlen.DreieckeInsgesamt(), 0.0);
-    EXPECT_EQ(kennzahlen.GesamtFlaeche(), 0.0L);
-    EXPECT_EQ(kennzahlen.GesamtUmfang(), 0.0L);
+    EXPECT_EQ(kennzahlen.GesamtFlaeche(), Extended(0));
+    EXPECT_EQ(kennzahlen.GesamtUmfang(), Extended(0));
 
     // The next step starts again from step 1, whatever came before.
     kennzahlen.KennzahlenSchritt(1, labels);

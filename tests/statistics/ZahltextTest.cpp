@@ -4,15 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 namespace zackenstern {
 namespace {
 
+using extended_literals::operator""_ext;
+
 const Trennzeichen kDeutsch{".", ","};
 
 struct Case {
-    long double value;
+    Extended value;
     int p;
     int d;
     const char* text;
@@ -20,7 +21,7 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os)
 {
-    *os << static_cast<double>(c.value) << " (" << c.p << ", " << c.d << ") -> " << c.text;
+    *os << c.value.toDouble() << " (" << c.p << ", " << c.d << ") -> " << c.text;
 }
 
 class ZahltextTable : public ::testing::TestWithParam<Case> {};
@@ -34,12 +35,12 @@ TEST_P(ZahltextTable, GivesTheExactText)
 INSTANTIATE_TEST_SUITE_P(
     Examples, ZahltextTable,
     ::testing::Values(
-        Case{3221.225472L, 12, 0, "3.221"},
-        Case{1125899906.842624L, 12, 0, "1.125.899.907"},
-        Case{0.06415002990995841L, 16, 15, "0,064150029909958"},
+        Case{3221.225472_ext, 12, 0, "3.221"},
+        Case{1125899906.842624_ext, 12, 0, "1.125.899.907"},
+        Case{0.06415002990995841_ext, 16, 15, "0,064150029909958"},
         Case{3, 18, 2, "3,00"},
         Case{1, 18, 3, "1,000"},
-        Case{1329227995784.9158L, 12, 0, "1,32922799578E12"},
+        Case{1329227995784.9158_ext, 12, 0, "1,32922799578E12"},
         Case{0, 16, 15, "0,000000000000000"},
         Case{0, 12, 0, "0"}));
 
@@ -47,66 +48,66 @@ INSTANTIATE_TEST_SUITE_P(
     Rounding, ZahltextTable,
     ::testing::Values(
         // Halves up at the cut, and a carry that adds a digit and a separator.
-        Case{999.9996L, 18, 2, "1.000,00"},
-        Case{999.9996L, 18, 3, "1.000,000"},
-        Case{0.125L, 18, 2, "0,13"},
-        Case{2.5L, 12, 0, "3"},
-        Case{0.4L, 12, 0, "0"},
-        Case{0.5L, 12, 0, "1"},
+        Case{999.9996_ext, 18, 2, "1.000,00"},
+        Case{999.9996_ext, 18, 3, "1.000,000"},
+        Case{0.125_ext, 18, 2, "0,13"},
+        Case{2.5_ext, 12, 0, "3"},
+        Case{0.4_ext, 12, 0, "0"},
+        Case{0.5_ext, 12, 0, "1"},
         Case{1000, 18, 2, "1.000,00"},
         // A carry past the precision turns the fixed form into the exponent form.
-        Case{999999999999.6L, 12, 0, "1E12"},
+        Case{999999999999.6_ext, 12, 0, "1E12"},
         // Ties to even at 18 digits: these halves are exact in the 64-bit significand.
-        Case{100000000000000000.5L, 18, 0, "100.000.000.000.000.000"},
-        Case{100000000000000001.5L, 18, 0, "100.000.000.000.000.002"},
-        Case{100000000000000002.5L, 18, 0, "100.000.000.000.000.002"},
+        Case{100000000000000000.5_ext, 18, 0, "100.000.000.000.000.000"},
+        Case{100000000000000001.5_ext, 18, 0, "100.000.000.000.000.002"},
+        Case{100000000000000002.5_ext, 18, 0, "100.000.000.000.000.002"},
         // The 18 digits come from the product |v| * 10^(18 - E), rounded once in extended
         // precision, not from the correctly rounded decimal value: for these perimeters (steps
         // 161, 205 and 266, in km) a correctly rounding formatter gives ...299,500, ...927E22
         // and ...023E30.
-        Case{0x8.240e406697f81c6p+53L, 18, 3, "73.326.190.153.367.299,600"},
-        Case{0x9.c277d3d4d9d173cp+73L, 18, 3, "9,21772023501380926E22"},
-        Case{0xc.290e2d2464f1834p+98L, 18, 3, "3,85377589485268024E30"}));
+        Case{Extended::fromBits(0x4037, 0x8240e406697f81c6), 18, 3, "73.326.190.153.367.299,600"},
+        Case{Extended::fromBits(0x404B, 0x9c277d3d4d9d173c), 18, 3, "9,21772023501380926E22"},
+        Case{Extended::fromBits(0x4064, 0xc290e2d2464f1834), 18, 3, "3,85377589485268024E30"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, ZahltextTable,
     ::testing::Values(
         // Below one: leading zeros among the decimals; too small counts as zero.
-        Case{0.000275437978488L, 16, 15, "0,000275437978488"},
-        Case{0.0000000000000004L, 16, 15, "0,000000000000000"},
-        Case{0.0000000000000006L, 16, 15, "0,000000000000001"},
-        Case{1e-30L, 16, 15, "0,000000000000000"},
+        Case{0.000275437978488_ext, 16, 15, "0,000275437978488"},
+        Case{0.0000000000000004_ext, 16, 15, "0,000000000000000"},
+        Case{0.0000000000000006_ext, 16, 15, "0,000000000000001"},
+        Case{1e-30_ext, 16, 15, "0,000000000000000"},
         // Trailing zeros are filled up to d decimals; grouping of long integer parts.
-        Case{1.128191410e-6L, 16, 15, "0,000001128191410"},
-        Case{94068.767L, 18, 3, "94.068,767"},
-        Case{123456789012.0L, 12, 0, "123.456.789.012"},
+        Case{1.128191410e-6_ext, 16, 15, "0,000001128191410"},
+        Case{94068.767_ext, 18, 3, "94.068,767"},
+        Case{123456789012.0_ext, 12, 0, "123.456.789.012"},
         // Exponent form: no filling, no grouping, no plus sign.
-        Case{5e12L, 12, 0, "5E12"},
-        Case{3987683987354.1L, 12, 0, "3,98768398735E12"},
-        Case{1.5e300L, 12, 0, "1,5E300"},
+        Case{5e12_ext, 12, 0, "5E12"},
+        Case{3987683987354.1_ext, 12, 0, "3,98768398735E12"},
+        Case{1.5e300_ext, 12, 0, "1,5E300"},
         // Precision and decimals are held within their limits.
-        Case{123.456L, 1, 1, "1,2E2"}, // p = 2
-        Case{123.456L, 30, -3, "123"},
-        Case{-2.5L, 18, 2, "-2,50"},
-        Case{-0.0001L, 18, 2, "0,00"}));
+        Case{123.456_ext, 1, 1, "1,2E2"}, // p = 2
+        Case{123.456_ext, 30, -3, "123"},
+        Case{-2.5_ext, 18, 2, "-2,50"},
+        Case{-0.0001_ext, 18, 2, "0,00"}));
 
 TEST(Zahltext, UsesTheGivenSeparatorsAndLeavesOutEmptyOnes)
 {
-    EXPECT_EQ(Zahltext(1234567.891L, 18, 2, Trennzeichen{",", "."}), "1,234,567.89");
-    EXPECT_EQ(Zahltext(1234567.891L, 18, 2, Trennzeichen{"", "."}), "1234567.89");
-    EXPECT_EQ(Zahltext(1234567.891L, 18, 2, Trennzeichen{"\u202F", ","}), "1\u202F234\u202F567,89");
-    EXPECT_EQ(Zahltext(0.5L, 18, 2, Trennzeichen{".", ""}), "050");
-    EXPECT_EQ(Zahltext(1.5e13L, 12, 0, Trennzeichen{"x", "y"}), "1y5E13");
+    EXPECT_EQ(Zahltext(1234567.891_ext, 18, 2, Trennzeichen{",", "."}), "1,234,567.89");
+    EXPECT_EQ(Zahltext(1234567.891_ext, 18, 2, Trennzeichen{"", "."}), "1234567.89");
+    EXPECT_EQ(Zahltext(1234567.891_ext, 18, 2, Trennzeichen{"\u202F", ","}), "1\u202F234\u202F567,89");
+    EXPECT_EQ(Zahltext(0.5_ext, 18, 2, Trennzeichen{".", ""}), "050");
+    EXPECT_EQ(Zahltext(1.5e13_ext, 12, 0, Trennzeichen{"x", "y"}), "1y5E13");
 }
 
 TEST(Zahltext, HandlesTheWholeExtendedRange)
 {
     const Trennzeichen t;
-    const long double largest = std::numeric_limits<long double>::max();
+    const Extended largest = Extended::fromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
     EXPECT_EQ(Zahltext(largest, 12, 0, t), "1.18973149536E4932");
-    EXPECT_EQ(Zahltext(std::numeric_limits<long double>::denorm_min(), 18, 18, t),
+    EXPECT_EQ(Zahltext(Extended::fromBits(0, 1), 18, 18, t),
               "0.000000000000000000");
-    EXPECT_EQ(Zahltext(std::numeric_limits<long double>::min(), 18, 18, t), "0.000000000000000000");
+    EXPECT_EQ(Zahltext(Extended::fromBits(1, 0x8000000000000000), 18, 18, t), "0.000000000000000000");
 }
 
 } // namespace

@@ -17,11 +17,15 @@
 #include <memory>
 #include <ostream>
 
-// Readable QStrings in failure messages.
+// Readable QStrings and rectangles in failure messages.
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
 QT_END_NAMESPACE
 

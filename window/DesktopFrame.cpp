@@ -1,0 +1,135 @@
+#include "window/DesktopFrame.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#ifdef ZACKENSTERN_X11
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+#endif
+
+namespace zackenstern {
+
+#ifdef ZACKENSTERN_X11
+namespace {
+
+// A window manager that announces the request answers it as soon as it reads it (openbox
+// within 2 to 10 ms); one that has not answered by then is not waited for any longer, so
+// start-up is never held up by more than this.
+constexpr std::chrono::milliseconds kAnswerWithin{100};
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, FreeReply>;
+
+xcb_atom_t atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
+{
+    const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+bool announces(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t supported, xcb_atom_t wanted)
+{
+    constexpr std::uint32_t kAtomsAtMost = 4096;
+    const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, kAtomsAtMost), nullptr));
+    if (!reply || reply->format != 32) {
+        return false;
+    }
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const auto* end = atoms + xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, end, wanted) != end;
+}
+
+// _NET_FRAME_EXTENTS of `window` in device pixels, once the window manager has set it.
+std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
+{
+    const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) {
+        return std::nullopt;
+    }
+    // left, right, top, bottom
+    const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
+                    static_cast<int>(sides[3]));
+}
+
+// Asks the window manager to set _NET_FRAME_EXTENTS on the unmapped window, as the frame it
+// would draw for the window as it is now, and waits for the answer. Qt's own connection is
+// used for requests and replies only, so no event is taken from Qt.
+std::optional<QMargins> askWindowManager(const QWindow& window)
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) {
+        return std::nullopt;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_get_geometry_cookie_t geometry = xcb_get_geometry(connection, id);
+    const auto intern = [connection](const char* name) {
+        return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    };
+    const xcb_intern_atom_cookie_t supportedCookie = intern("_NET_SUPPORTED");
+    const xcb_intern_atom_cookie_t requestCookie = intern("_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_intern_atom_cookie_t extentsCookie = intern("_NET_FRAME_EXTENTS");
+    const Owned<xcb_get_geometry_reply_t> where(xcb_get_geometry_reply(connection, geometry, nullptr));
+    const xcb_atom_t supported = atom(connection, supportedCookie);
+    const xcb_atom_t request = atom(connection, requestCookie);
+    const xcb_atom_t extents = atom(connection, extentsCookie);
+    if (!where || !announces(connection, where->root, supported, request)) {
+        return std::nullopt;
+    }
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, 0, where->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerWithin;
+    for (;;) {
+        if (std::optional<QMargins> answer = frameExtents(connection, id, extents)) {
+            return answer;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+} // namespace
+#endif
+
+QMargins frameBeforeShow(QWindow& window)
+{
+#ifdef ZACKENSTERN_X11
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (const std::optional<QMargins> device = askWindowManager(window)) {
+            const qreal ratio = window.devicePixelRatio();
+            return QMargins(qRound(device->left() / ratio), qRound(device->top() / ratio),
+                            qRound(device->right() / ratio), qRound(device->bottom() / ratio));
+        }
+    }
+#endif
+    return window.frameMargins();
+}
+
+} // namespace zackenstern
