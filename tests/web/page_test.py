@@ -195,6 +195,27 @@ class FiguresFrench(Figures):
     lang = 'fr-FR' # a narrow no-break space, three bytes in UTF-8, between groups
 
 
+class LongRun(Page):
+    """Up to the last exact step the page shows the native driver's texts."""
+
+    maxDiff = None
+
+    def test_texts_up_to_the_last_exact_step(self):
+        # The attempts of golden/long-run.out (see make_golden.sh), each state after the step
+        # counter has reached its number; the last is one attempt beyond step 512.
+        expected = golden_states('long-run.out')
+        attempts = 0
+        for block in expected:
+            until = int(block[0].split()[1]) + (1 if attempts == 512 else 0)
+            self.js('''
+                for (let k = arguments[0]; k < arguments[1]; ++k) {
+                  if (k >= 36) { Label_Automatik.click(); Label_Automatik.click(); }
+                  Label_Schritt.click();
+                }''', attempts, until)
+            attempts = until
+            self.assertEqual(self.state(block), block, f'after {attempts} attempts')
+
+
 class Window(Page):
     """The page looks and answers like the desktop window."""
 
