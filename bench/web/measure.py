@@ -10,8 +10,10 @@ usage: measure.py PAGE [RUNS]
             pages alternating; opened in a browser that has shown a page before (as a user
             opens it in a new tab), and as the browser's first page; medians (goal: at most
             1.5 times the bare page)
-  step      one click on the step label in the page: the handler, showing the state and
-            replaying the picture's records, up to a forced layout; medians over 7 rounds
+  step      one click on the step label in the page: the handler, showing the state,
+            replaying the picture's records and a forced layout ("page"), then the canvas's
+            rasterisation of those records, forced by reading a pixel ("pixels"); medians over
+            7 rounds of steps 1 to 36
 """
 
 import pathlib
@@ -66,22 +68,31 @@ def first_paint(url, running):
 
 
 def step_times(url):
+    """Medians in ms of [page, pixels] for steps 1..5, step 6 and one of steps 7..36: `page` is
+    the click's handler, showing the state, replaying the picture's records and a forced
+    layout; `pixels` the canvas's rasterisation of those records, forced by reading a pixel."""
     browser = start_browser()
     try:
         browser.get(url)
         return browser.execute_script('''
-            const runden = 7, zeiten = [];
-            for (let r = 0; r < runden; ++r) {
+            const ctx = Image1.getContext('2d');
+            const zeiten = [[[], []], [[], []], [[], []]];
+            const messen = (gruppe) => {
+              const t0 = performance.now();
+              Label_Schritt.click();
+              document.body.getBoundingClientRect();
+              const t1 = performance.now();
+              ctx.getImageData(0, 0, 1, 1);
+              zeiten[gruppe][0].push(t1 - t0);
+              zeiten[gruppe][1].push(performance.now() - t1);
+            };
+            for (let runde = 0; runde < 7; ++runde) {
               document.dispatchEvent(new KeyboardEvent('keydown', { key: 'F2' }));
-              for (let schritt = 1; schritt <= 36; ++schritt) {
-                const t0 = performance.now();
-                Label_Schritt.click();
-                document.body.getBoundingClientRect();
-                (zeiten[schritt] ??= []).push(performance.now() - t0);
-              }
+              ctx.getImageData(0, 0, 1, 1);
+              for (let n = 1; n <= 36; ++n) messen(n <= 5 ? 0 : n === 6 ? 1 : 2);
             }
             const median = (a) => a.sort((x, y) => x - y)[a.length >> 1];
-            return zeiten.slice(1).map(median);''')
+            return zeiten.map(([seite, pixel]) => [median(seite), median(pixel)]);''')
     finally:
         browser.quit()
 
@@ -103,15 +114,16 @@ def main():
             start_up[running] = statistics.median(page_ms), statistics.median(bare_ms)
     steps = step_times(PAGE.as_uri())
 
-    print(f'{"figure":<44} {"page":>10} {"yardstick":>10} {"ratio":>6}  goal')
-    print(f'{"size of zackenstern.html":<44} {size / 1000:>7.1f} KB {"":>10} {"":>6}  <= 600 KB')
-    for running, what in ((True, 'a running browser'), (False, 'a browser just started')):
+    print(f'{"figure":<46} {"page":>10} {"bare page":>10} {"ratio":>6}  goal')
+    print(f'{"size of zackenstern.html":<46} {size / 1000:>7.1f} KB {"":>10} {"":>6}  <= 600 KB')
+    for running, what in ((True, 'in a running browser'), (False, 'as a browser\'s first page')):
         page_median, bare_median = start_up[running]
-        print(f'{"first painted ready state, " + what:<44} {page_median:>7.1f} ms {bare_median:>7.1f} ms '
+        print(f'{"first painted ready state, " + what:<46} {page_median:>7.1f} ms {bare_median:>7.1f} ms '
               f'{page_median / bare_median:>6.2f}  <= 1.5')
-    print(f'{"one step, handler to laid-out page (1..36)":<44} {statistics.median(steps):>7.3f} ms')
-    print(f'{"  the step that draws 3072 corners (6)":<44} {steps[5]:>7.3f} ms')
-    print(f'{"  a step that draws nothing (7..36)":<44} {statistics.median(steps[6:]):>7.3f} ms')
+    print()
+    print(f'{"one click on the step label":<46} {"page":>10} {"pixels":>10}')
+    for (page, pixels), what in zip(steps, ('steps 1..5', 'step 6 (3072 corners)', 'steps 7..36 (nothing drawn)')):
+        print(f'{"  " + what:<46} {page:>7.1f} ms {pixels:>7.1f} ms')
     print(f'(medians: start-up of {RUNS} runs of each page in each case, a fresh browser for every run, '
           f'ready state painted first in {ready_before_paint} of {2 * RUNS}; steps of 7 rounds)')
 
