@@ -134,6 +134,13 @@ function elementeVerbinden() {
     knopf.addEventListener('click', () => (offenesMenu === knopf ? menuSchliessen() : menuOeffnen(knopf)));
     // With a list open, pointing at another menu opens that one, as in a desktop menu bar.
     knopf.addEventListener('pointerenter', () => offenesMenu && offenesMenu !== knopf && menuOeffnen(knopf));
+    knopf.addEventListener('keydown', (ereignis) => {
+      if (ereignis.key === 'ArrowDown') {
+        ereignis.preventDefault();
+        menuOeffnen(knopf);
+        document.getElementById(knopf.getAttribute('aria-controls')).querySelector('[role=menuitem]').focus();
+      }
+    });
   }
   for (const eintrag of document.querySelectorAll('#MainMenu1 [role=menuitem]:not([aria-haspopup])')) {
     if (eintrag.dataset.aktion && !(eintrag.dataset.aktion in motor.aufbau.aktionen)) {
