@@ -272,11 +272,14 @@ class Window(Page):
             check(f'step {step}', 1)
         self.assertEqual(self.js('return Image1_Beschreibung.textContent'),
                          'Cremefarbene Schneeflocke nach Schritt 6 mit 3072 Ecken auf weinrotem Grund')
-        # At twice the resolution (browser zoom, another screen) the picture is drawn again with
-        # a pixel per device pixel, and the next step too.
-        self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                                     {'width': 900, 'height': 700, 'deviceScaleFactor': 2, 'mobile': False})
+        # At twice the resolution (browser zoom) the picture is drawn again with a pixel per
+        # device pixel, and the next step too. The emulated screen takes the new ratio a moment
+        # after its first change of size, so a second change of size (as zoom brings) follows.
         try:
+            for width in (900, 899):
+                self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                             {'width': width, 'height': 700, 'deviceScaleFactor': 2, 'mobile': False})
+                WebDriverWait(self.browser, 5).until(lambda b: self.js('return devicePixelRatio') == 2)
             WebDriverWait(self.browser, 5).until(lambda b: self.js('return Image1.width') == 1008)
             self.assertEqual(self.js('const r = Image1.getBoundingClientRect(); return [r.width, r.height]'), [504, 504])
             check('step 6 at 2 x', 2)

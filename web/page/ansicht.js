@@ -108,9 +108,11 @@ export class Ansicht {
   }
 
   // The whole layout shrinks uniformly until it fits the viewport; it never grows. A change of
-  // the viewport may come with one of the resolution (browser zoom).
+  // the viewport may come with one of the resolution (browser zoom), which a browser may report
+  // only by the next frame.
   einpassen() {
     this.bild.aufloesungBeobachten();
+    requestAnimationFrame(() => this.bild.aufloesungBeobachten());
     const breite = this.form1.offsetWidth;
     const hoehe = this.form1.offsetHeight;
     const massstab = Math.min(1, window.innerWidth / breite, window.innerHeight / hoehe);

@@ -72,6 +72,9 @@ export class Bild {
   // zoom, another screen) the picture is drawn again at the new one. Called at start and when
   // the viewport changes; watches the ratio itself in between.
   aufloesungBeobachten() {
+    if (this.abgebaut) {
+      return;
+    }
     const dpr = window.devicePixelRatio || 1;
     const pixel = Math.round(this.seite * dpr);
     if (this.canvas.width !== pixel) {
@@ -89,6 +92,7 @@ export class Bild {
 
   // The page no longer shows the picture.
   abbauen() {
+    this.abgebaut = true;
     this.dprAbfrage?.removeEventListener('change', this.dprBeobachter);
   }
 }
