@@ -494,6 +494,7 @@ class Isolation(Page):
                     self.assertEqual(requests, [url])
         finally:
             server.shutdown()
+            server.server_close()
 
     def test_without_webassembly_a_german_message(self):
         for name, sabotage in (('no WebAssembly', 'delete globalThis.WebAssembly'),
