@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs, when they are missing.
-# usage: scripts/deps.sh build|test|bench|package
+# usage: scripts/deps.sh build|test|bench|package|web
 #   build: what the program needs to build and run
 #   test:  that, plus the tests, the sanitizers, the fuzzers and the package's checks
 #   bench: that, plus what the benchmarks need (Xvfb for the window's start-up)
 #   package: what building the Debian package needs
+#   web:   the web page (emscripten, which runs on Node.js) and its tests in Chromium
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2
                 qt6-translations-l10n)
 test_packages=(libgtest-dev libbenchmark-dev locales-all clang libclang-rt-14-dev valgrind
                dpkg-dev file lintian appstream desktop-file-utils man-db groff-base xvfb openbox
-               emscripten nodejs g++-aarch64-linux-gnu qemu-user qt6-svg-dev)
+               emscripten nodejs g++-aarch64-linux-gnu qemu-user qt6-svg-dev
+               chromium chromium-driver python3-selenium)
 
 case "${1:-}" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
   bench) wanted=("${build_packages[@]}" "${test_packages[@]}" xvfb xauth) ;;
   package) wanted=("${build_packages[@]}" dpkg-dev file) ;;
-  *) echo "usage: $0 build|test|bench|package" >&2; exit 2 ;;
+  web) wanted=(cmake ninja-build emscripten chromium chromium-driver python3-selenium) ;;
+  *) echo "usage: $0 build|test|bench|package|web" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -3,7 +3,8 @@
 # tests also under valgrind), the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, each fuzz target for a minute, the engine and the driver with the
 # extended format in software, for 64-bit ARM (under qemu) and for WebAssembly (under node),
-# each printing byte for byte what the hardware build prints, and the Debian package through
+# each printing byte for byte what the hardware build prints, the web page in headless Chromium,
+# and the Debian package through
 # lintian and the other checks a software centre makes. Needs no display.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -28,6 +29,8 @@ workflow fuzz
 workflow soft
 workflow aarch64
 workflow wasm
+# The web page in headless Chromium.
+workflow web
 workflow package
 echo "== the package's checks"
 bash packaging/lint.sh build/package/zackenstern_*.deb

@@ -1,0 +1,521 @@
+#!/usr/bin/env python3
+"""The web page in headless Chromium, as a user and a screen reader meet it.
+
+usage: page_test.py PAGE   (build/web/zackenstern.html)
+
+The expected figures are the native driver's output in golden/ (see make_golden.sh). The tests
+start Chromium themselves (Debian's chromium, chromium-driver and python3-selenium). The page's
+test hooks (#test in the address) give the outline and the raw state; everything else is read
+from the page as it shows itself.
+"""
+
+import functools
+import http.server
+import json
+import pathlib
+import sys
+import threading
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+PAGE = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else 'build/web/zackenstern.html').resolve()
+GOLDEN = pathlib.Path(__file__).resolve().parent / 'golden'
+
+CREAM = (255, 251, 240)
+MAROON = (128, 0, 0)
+LABEL = 'rgb(255, 255, 220)'
+LABEL_LIT = 'rgb(255, 224, 128)'
+
+
+def start_browser(lang, width=900, height=700):
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-extensions',
+                     f'--lang={lang}', f'--window-size={width},{height}',
+                     '--force-device-scale-factor=1', '--no-first-run'):
+        options.add_argument(argument)
+    options.add_experimental_option('prefs', {'intl.accept_languages': lang})
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+
+
+def golden_states(name):
+    """The driver's state blocks of golden/NAME, each a list of lines; `message` lines kept."""
+    blocks, block = [], []
+    for line in (GOLDEN / name).read_text(encoding='utf-8').splitlines():
+        block.append(line)
+        if line.startswith('Timer1 '):
+            blocks.append(block)
+            block = []
+    return blocks
+
+
+# The page's state in the driver's words: AnzahlSchritte and Timer1 from the test hook, every
+# other line from the element of that name as the page shows it.
+STATE_JS = r'''
+const zustand = zackensternTest.zustand();
+const zeilen = [];
+for (const vorlage of arguments[0]) {
+  const name = vorlage.split(' ')[0];
+  if (name === 'message') { zeilen.push(vorlage); continue; }
+  if (name === 'AnzahlSchritte') { zeilen.push(`AnzahlSchritte ${zustand.AnzahlSchritte}`); continue; }
+  if (name === 'Timer1') { zeilen.push(`Timer1 ${zustand.Timer1 ? 'running' : 'stopped'}`); continue; }
+  const element = document.getElementById(name);
+  const gezeigt = element.checkVisibility() ? 'shown' : 'hidden';
+  zeilen.push(vorlage.includes('"') ? `${name} ${gezeigt} "${element.textContent}"` : `${name} ${gezeigt}`);
+}
+return zeilen;
+'''
+
+# Compares the picture's pixels with the outline (the engine's corners, drawn through pixel
+# centres): every pixel further than two pixels from the outline must be exactly cream inside
+# and maroon outside (even-odd rule). Returns [wrong, checked, inside].
+PIXELS_JS = r'''
+const ecken = zackensternTest.ecken();
+const canvas = document.getElementById('Image1');
+const seite = canvas.width, dpr = seite / 504;
+const daten = canvas.getContext('2d').getImageData(0, 0, seite, seite).data;
+const n = ecken.length / 2;
+const innen = new Uint8Array(seite * seite);
+for (let j = 0; j < seite; ++j) {
+  const y = (j + 0.5) / dpr - 0.5;
+  const schnitte = [];
+  for (let k = 0; k < n; ++k) {
+    const x1 = ecken[2 * k], y1 = ecken[2 * k + 1];
+    const x2 = ecken[(2 * k + 2) % (2 * n)], y2 = ecken[(2 * k + 3) % (2 * n)];
+    if ((y1 <= y && y < y2) || (y2 <= y && y < y1)) schnitte.push(x1 + (y - y1) * (x2 - x1) / (y2 - y1));
+  }
+  schnitte.sort((a, b) => a - b);
+  for (let i = 0, s = 0; i < seite; ++i) {
+    const x = (i + 0.5) / dpr - 0.5;
+    while (s < schnitte.length && schnitte[s] < x) ++s;
+    innen[j * seite + i] = s % 2;
+  }
+}
+const r = Math.ceil(2 * dpr);
+let falsch = 0, geprueft = 0, drinnen = 0;
+for (let j = r; j < seite - r; ++j) {
+  for (let i = r; i < seite - r; ++i) {
+    const wert = innen[j * seite + i];
+    let rand = false;
+    for (let b = -r; b <= r && !rand; ++b) for (let a = -r; a <= r; ++a) if (innen[(j + b) * seite + i + a] !== wert) { rand = true; break; }
+    if (rand) continue;
+    ++geprueft;
+    drinnen += wert;
+    const p = 4 * (j * seite + i);
+    const soll = wert ? arguments[0] : arguments[1];
+    if (daten[p] !== soll[0] || daten[p + 1] !== soll[1] || daten[p + 2] !== soll[2]) ++falsch;
+  }
+}
+return [falsch, geprueft, drinnen];
+'''
+
+
+class Page(unittest.TestCase):
+    """One browser for a whole class; every test loads the page afresh."""
+
+    lang = 'de-DE'
+
+    browsers = {} # language -> browser, shared by all classes of that language
+
+    @classmethod
+    def setUpClass(cls):
+        if cls.lang not in Page.browsers:
+            Page.browsers[cls.lang] = start_browser(cls.lang)
+        cls.browser = Page.browsers[cls.lang]
+
+    def setUp(self):
+        self.load()
+
+    def tearDown(self):
+        errors = [entry['message'] for entry in self.browser.get_log('browser') if entry['level'] == 'SEVERE']
+        self.assertEqual(errors, [], 'errors in the browser console')
+
+    def load(self, url=None):
+        self.browser.get('about:blank') # the same address again would only move to the fragment
+        self.browser.get(url or PAGE.as_uri() + '#test')
+        WebDriverWait(self.browser, 10).until(
+            lambda b: b.execute_script('return document.documentElement.dataset.programm') != 'laedt')
+
+    def js(self, script, *arguments):
+        return self.browser.execute_script(script, *arguments)
+
+    def element(self, name):
+        return self.browser.find_element(By.ID, name)
+
+    def text(self, name):
+        return self.js('return document.getElementById(arguments[0]).textContent', name)
+
+    def shown(self, name):
+        return self.js('return document.getElementById(arguments[0])?.checkVisibility() ?? false', name)
+
+    def click(self, name):
+        self.element(name).click()
+
+    def key(self, key, *modifiers, target=None):
+        chain = ActionChains(self.browser)
+        for modifier in modifiers:
+            chain.key_down(modifier)
+        if target: # focused without a click
+            self.js('arguments[0].focus()', target)
+        chain.send_keys(key)
+        for modifier in modifiers:
+            chain.key_up(modifier)
+        chain.perform()
+
+    def state(self, template):
+        return self.js(STATE_JS, template)
+
+    def background(self, name):
+        return self.js('return getComputedStyle(document.getElementById(arguments[0])).backgroundColor', name)
+
+
+class Figures(Page):
+    """Nine steps show the native driver's texts under the browser's separators."""
+
+    def test_nine_steps_show_the_native_drivers_texts(self):
+        expected = golden_states(f'steps-{self.lang}.out')
+        self.assertEqual(len(expected), 9)
+        for step, block in enumerate(expected, start=1):
+            self.click('Label_Schritt')
+            self.assertEqual(self.state(block), block, f'after step {step}')
+
+
+class FiguresEnglish(Figures):
+    lang = 'en-US'
+
+
+class FiguresFrench(Figures):
+    lang = 'fr-FR' # a narrow no-break space, three bytes in UTF-8, between groups
+
+
+class LongRun(Page):
+    """Up to the last exact step the page shows the native driver's texts."""
+
+    maxDiff = None
+
+    def test_texts_up_to_the_last_exact_step(self):
+        # The attempts of golden/long-run.out (see make_golden.sh), each state after the step
+        # counter has reached its number; the last is one attempt beyond step 512.
+        expected = golden_states('long-run.out')
+        attempts = 0
+        for block in expected:
+            until = int(block[0].split()[1]) + (1 if attempts == 512 else 0)
+            self.js('''
+                for (let k = arguments[0]; k < arguments[1]; ++k) {
+                  if (k >= 36) { Label_Automatik.click(); Label_Automatik.click(); }
+                  Label_Schritt.click();
+                }''', attempts, until)
+            attempts = until
+            self.assertEqual(self.state(block), block, f'after {attempts} attempts')
+
+
+class Window(Page):
+    """The page looks and answers like the desktop window."""
+
+    def test_start_state_and_layout(self):
+        self.assertEqual(self.browser.title, 'Zackenstern')
+        self.assertEqual([self.text(name) for name in ('Label_Schrittzahl', 'Label_Schritt', 'Label_Automatik',
+                                                       'Label_DreieckeNeuAnzahl', 'Label_QMeterGesamt')],
+                         ['0', 'Schritt 1', 'Automatik ein', '0', '0 m²'])
+        self.assertFalse(self.shown('Panel_Anleitung'))
+        # Client coordinates (x, y, width, height) of the desktop's elements.
+        places = {
+            'Image1': (9, 9, 504, 504), 'Label_Schritte': (525, 30, None, 20),
+            'Label_Schrittzahl': (525, 54, None, 20), 'Label_Schritt': (555, 420, 120, 30),
+            'Label_Automatik': (555, 468, 120, 30), 'Panel_Neu': (519, 88, 240, 150),
+            'Panel1': (519, 240, 240, 150), 'Label_DreieckeNeu': (525, 94, None, 20),
+            'Label_DreieckeNeuAnzahl': (525, 112, None, 20), 'Label_UmfangGesamt': (525, 294, None, 20),
+            'Label_QMeterGesamt': (525, 360, None, 20),
+        }
+        boxes = self.js('''
+            const client = document.getElementById('Client').getBoundingClientRect();
+            return Object.fromEntries(arguments[0].map((name) => {
+              const r = document.getElementById(name).getBoundingClientRect();
+              return [name, [r.left - client.left, r.top - client.top, r.width, r.height]];
+            }));''', list(places))
+        for name, (x, y, width, height) in places.items():
+            self.assertEqual(boxes[name][:2], [x, y], name)
+            self.assertEqual(boxes[name][3], height, name)
+            if width:
+                self.assertEqual(boxes[name][2], width, name)
+        # The picture has a pixel per device pixel; maroon ground, cream figure to come.
+        self.assertEqual(self.js('return [Image1.width, Image1.height]'), [504, 504])
+        self.assertEqual(self.js('return Array.from(Image1.getContext("2d").getImageData(100, 100, 1, 1).data)'),
+                         [*MAROON, 255])
+        self.assertEqual(self.background('Label_Schritt'), LABEL)
+        self.assertEqual(self.element('Label_Schritt').value_of_css_property('font-size'), '20px')
+        self.assertEqual(self.element('Label_Schrittzahl').value_of_css_property('font-weight'), '700')
+        self.assertEqual(self.js('return getComputedStyle(document.body).backgroundColor'), 'rgb(255, 251, 240)')
+        # The icon, inline.
+        icon = self.js('''
+            const img = new Image();
+            img.src = document.querySelector('link[rel=icon]').href;
+            return img.decode().then(() => [img.naturalWidth, img.src.slice(0, 22)]);''')
+        self.assertEqual(icon, [32, 'data:image/png;base64,'])
+
+    def test_picture_matches_the_outline_after_steps_1_to_6(self):
+        def check(what, dpr):
+            wrong, checked, inside = self.js(PIXELS_JS, CREAM, MAROON)
+            self.assertEqual(wrong, 0, f'{what}: {wrong} of {checked} pixels')
+            self.assertGreater(inside, 50000 * dpr * dpr, what)
+            self.assertGreater(checked, 0.9 * (500 * dpr) ** 2, what)
+
+        for step in range(1, 7):
+            self.click('Label_Schritt')
+            check(f'step {step}', 1)
+        self.assertEqual(self.js('return Image1_Beschreibung.textContent'),
+                         'Cremefarbene Schneeflocke nach Schritt 6 mit 3072 Ecken auf weinrotem Grund')
+        # At twice the resolution (browser zoom) the picture is drawn again with a pixel per
+        # device pixel, and the next step too. The emulated screen takes the new ratio a moment
+        # after its first change of size, so a second change of size (as zoom brings) follows.
+        try:
+            for width in (900, 899):
+                self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                             {'width': width, 'height': 700, 'deviceScaleFactor': 2, 'mobile': False})
+                WebDriverWait(self.browser, 5).until(lambda b: self.js('return devicePixelRatio') == 2)
+            WebDriverWait(self.browser, 5).until(lambda b: self.js('return Image1.width') == 1008)
+            self.assertEqual(self.js('const r = Image1.getBoundingClientRect(); return [r.width, r.height]'), [504, 504])
+            check('step 6 at 2 x', 2)
+            self.click('MainMenu_Spiel')
+            self.click('MainMenu_SpielNeu')
+            self.click('Label_Schritt')
+            check('step 1 at 2 x', 2)
+        finally:
+            self.browser.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+    def test_keys_menu_and_instructions(self):
+        self.click('Label_Schritt')
+        self.key(Keys.F1)
+        self.assertTrue(self.shown('Panel_Anleitung'))
+        memo = self.element('Memo_Anleitung')
+        self.assertTrue(memo.get_attribute('value').startswith('Bei einem Gleichseitigen Dreieck'))
+        # In the text box too: F2 starts again and leaves the panel open.
+        memo.click()
+        self.key(Keys.F2, target=memo)
+        self.assertEqual(self.text('Label_Schrittzahl'), '0')
+        self.assertTrue(self.shown('Panel_Anleitung'))
+        self.click('Label_AnleitungOK')
+        self.assertFalse(self.shown('Panel_Anleitung'))
+        # Not with Shift, Ctrl or Alt.
+        for modifier in (Keys.SHIFT, Keys.CONTROL, Keys.ALT):
+            self.key(Keys.F1, modifier)
+            self.assertFalse(self.shown('Panel_Anleitung'), modifier)
+        # The menu's entries and texts.
+        self.click('MainMenu_Anleitung')
+        self.assertTrue(self.shown('Panel_Anleitung'))
+        self.click('Label_Schritt')
+        self.assertFalse(self.shown('Panel_Anleitung'))
+        self.click('MainMenu_Info0')
+        self.assertEqual([self.text(f'MainMenu_Info{i}') for i in (1, 2, 3)],
+                         ['Zackenstern 0.1.0', 'Die Schneeflocke aus Dreiecken, Schritt für Schritt',
+                          'Freie Software unter der MIT-Lizenz'])
+        self.key(Keys.ESCAPE) # closes the open menu only
+        self.assertFalse(self.shown('MainMenu_InfoListe'))
+        self.assertTrue(self.shown('Form1'))
+        self.click('MainMenu_Spiel')
+        self.assertEqual(self.text('MainMenu_SpielNeu'), 'neuF2')
+        self.click('MainMenu_SpielNeu')
+        self.assertEqual(self.text('Label_Schrittzahl'), '0')
+
+    def test_ending_and_starting_again(self):
+        for end in ('Esc', 'menu'):
+            with self.subTest(end=end):
+                self.click('Label_Automatik')
+                if end == 'Esc':
+                    self.key(Keys.ESCAPE)
+                else:
+                    self.click('MainMenu_Spiel')
+                    self.click('MainMenu_SpielBeenden')
+                self.assertFalse(self.shown('Form1'))
+                self.assertTrue(self.shown('Beendet'))
+                self.assertEqual(self.text('Beendet').split(), 'Zackenstern wurde beendet. Neu starten'.split())
+                self.assertEqual(self.js('return zackensternTest.uhr.faellig.size'), 0) # timer stopped
+                self.click('NeuStarten')
+                self.assertFalse(self.shown('Beendet'))
+                self.assertEqual(self.text('Label_Automatik'), 'Automatik ein')
+                self.assertEqual(self.js('return [Image1.width, zackensternTest.zustand().AnzahlSchritte]'), [504, 0])
+
+    def test_double_click_is_one_click_as_on_the_desktop(self):
+        ActionChains(self.browser).double_click(self.element('Label_Schritt')).perform()
+        self.assertEqual(self.text('Label_Schrittzahl'), '1')
+
+    def test_highlight_follows_a_mouse_not_a_finger(self):
+        ActionChains(self.browser).move_to_element(self.element('Label_Schritt')).perform()
+        self.assertEqual(self.background('Label_Schritt'), LABEL_LIT)
+        ActionChains(self.browser).move_to_element(self.element('Label_Automatik')).perform()
+        self.assertEqual(self.background('Label_Schritt'), LABEL)
+        self.assertEqual(self.background('Label_Automatik'), LABEL_LIT)
+        ActionChains(self.browser).move_to_element_with_offset(self.element('Image1'), 0, 0).perform()
+        self.assertEqual(self.background('Label_Automatik'), LABEL)
+
+        box = self.js('const r = Label_Schritt.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]')
+        self.browser.execute_cdp_cmd('Input.dispatchTouchEvent',
+                                     {'type': 'touchStart', 'touchPoints': [{'x': box[0], 'y': box[1]}]})
+        self.browser.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+        WebDriverWait(self.browser, 5).until(lambda b: self.text('Label_Schrittzahl') == '1')
+        self.assertEqual(self.background('Label_Schritt'), LABEL)
+
+    def test_a_label_hidden_under_the_pointer_loses_its_highlight(self):
+        ActionChains(self.browser).move_to_element(self.element('Label_Schritt')).perform()
+        for _ in range(36):
+            self.js('Label_Schritt.click()')
+        self.assertFalse(self.shown('Label_Schritt'))
+        self.assertEqual(self.js('return zackensternTest.zustand().labels.Label_Schritt.farbe'), '#ffffdc')
+
+    def test_buttons_and_names_for_screen_readers(self):
+        self.click('Label_Schritt')
+        expected = {
+            'Label_Schritt': ('button', 'Schritt 2'),
+            'Label_Automatik': ('button', 'Automatik ein'),
+            'Label_Schrittzahl': ('status', 'Schrittzahl: 1'),
+            'Label_DreieckeNeuAnzahl': ('status', 'neue Dreiecke: 1'),
+            'Label_QMeterGesamt': ('status', 'Gesamt-Fläche: 0,433012701892219 m²'),
+            'Image1': ('image', 'Bild der Schneeflocke'),
+            'Panel_Neu': ('group', 'Der letzte Schritt'),
+            'Panel1': ('group', 'Insgesamt'),
+            'MainMenu_Anleitung': ('menuitem', 'Anleitung'),
+        }
+        for name, (role, label) in expected.items():
+            node = self.accessible(name)
+            self.assertEqual((node['role']['value'], node['name']['value']), (role, label), name)
+        description = self.accessible('Image1')['description']['value']
+        self.assertEqual(description, 'Cremefarbenes Dreieck auf weinrotem Grund')
+        self.assertEqual(self.element('Label_Schrittzahl').get_attribute('aria-live'), 'polite')
+        self.key(Keys.F1)
+        self.assertEqual(self.accessible('Panel_Anleitung')['name']['value'], 'Anleitung')
+        self.assertEqual(self.accessible('Memo_Anleitung')['name']['value'], 'Anleitungstext')
+        self.assertEqual(self.accessible('Label_AnleitungOK')['role']['value'], 'button')
+        # Enter and Space press a focused label.
+        self.js('Label_AnleitungOK.focus()')
+        self.key(Keys.ENTER, target=self.element('Label_AnleitungOK'))
+        self.assertFalse(self.shown('Panel_Anleitung'))
+        self.js('Label_Schritt.focus()')
+        self.key(Keys.SPACE, target=self.element('Label_Schritt'))
+        self.key(Keys.ENTER, target=self.element('Label_Schritt'))
+        self.assertEqual(self.text('Label_Schrittzahl'), '3')
+
+    def accessible(self, name):
+        remote = self.browser.execute_cdp_cmd('Runtime.evaluate', {'expression': f'document.getElementById("{name}")'})
+        tree = self.browser.execute_cdp_cmd('Accessibility.getPartialAXTree',
+                                            {'objectId': remote['result']['objectId'], 'fetchRelatives': False})
+        return tree['nodes'][0]
+
+    def test_a_failing_timer_is_reported_and_the_page_goes_on(self):
+        self.js('zackensternTest.uhr.keinTimerFrei = true')
+        self.click('Label_Automatik')
+        expected = golden_states('no-timer.out')[0]
+        self.assertTrue(self.shown('Fehlermeldung'))
+        self.assertEqual(['message "' + self.text('Fehlermeldung_Text') + '"'] + self.state(expected[1:]), expected)
+        self.assertEqual(self.text('Fehlermeldung_Titel'), 'Zackenstern')
+        self.click('Fehlermeldung_OK')
+        self.assertFalse(self.shown('Fehlermeldung'))
+        self.js('zackensternTest.uhr.keinTimerFrei = false')
+        self.click('Label_Schritt')
+        self.assertEqual(self.text('Label_Schrittzahl'), '1')
+
+    def test_automatic_mode_and_a_switch_off_waiting_at_a_tick(self):
+        # Two steps, automatic mode on, a tick of the real interval.
+        self.click('Label_Schritt')
+        self.click('Label_Schritt')
+        self.click('Label_Automatik')
+        self.assertEqual(self.js('return [...zackensternTest.uhr.intervalle.values()]'), [1500])
+        self.assertFalse(self.shown('Label_Schritt'))
+        WebDriverWait(self.browser, 5, poll_frequency=0.05).until(
+            lambda b: self.text('Label_Schrittzahl') == '3')
+        self.assertEqual(self.text('Label_Automatik'), 'Automatik aus')
+        # In one task: wait past the next tick's due time, so that its task is queued behind
+        # this one, then click "Automatik aus". The click is handled first; the tick's step
+        # still follows it, as on the desktop when a click waits at a tick.
+        self.browser.execute_async_script('''
+            const fertig = arguments[0];
+            const [faellig] = zackensternTest.uhr.faellig.values();
+            setTimeout(() => {
+              while (performance.now() < faellig + 5) {}
+              Label_Automatik.click();
+              setTimeout(fertig, 100);
+            }, Math.max(0, faellig - performance.now() - 50));''')
+        expected = golden_states('automatic.out')[0]
+        self.assertEqual(self.state(expected), expected)
+
+
+class SmallScreens(Page):
+    """In a small viewport the whole layout shrinks to fit; nothing is cut off."""
+
+    def test_layout_scales_to_fit(self):
+        for width, height in ((400, 700), (640, 360)):
+            with self.subTest(viewport=(width, height)):
+                self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                             {'width': width, 'height': height, 'deviceScaleFactor': 1,
+                                              'mobile': False})
+                self.load()
+                box = self.js('const r = Form1.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]')
+                scale = min(width / 760, height / 534)
+                self.assertAlmostEqual(box[2], 760 * scale, delta=1)
+                self.assertAlmostEqual(box[3], 534 * scale, delta=1)
+                self.assertLessEqual(box[2], width)
+                self.assertLessEqual(box[3], height)
+                self.assertTrue(self.shown('Label_Automatik'))
+                self.click('Label_Schritt')
+                self.assertEqual(self.text('Label_Schrittzahl'), '1')
+        self.browser.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+
+class Isolation(Page):
+    """The page loads nothing but itself, and says so in German where it cannot run."""
+
+    def test_no_request_besides_the_page(self):
+        class Quiet(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *arguments):
+                pass
+        handler = functools.partial(Quiet, directory=str(PAGE.parent))
+        server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            for url in (PAGE.as_uri(), f'http://127.0.0.1:{server.server_port}/{PAGE.name}'):
+                with self.subTest(url=url):
+                    self.browser.get_log('performance')
+                    self.load(url)
+                    self.click('Label_Schritt')
+                    self.key(Keys.F1)
+                    requests = []
+                    for entry in self.browser.get_log('performance'):
+                        message = json.loads(entry['message'])['message']
+                        if message['method'] == 'Network.requestWillBeSent':
+                            requested = message['params']['request']['url']
+                            if not requested.startswith('data:'):
+                                requests.append(requested)
+                    self.assertEqual(requests, [url])
+        finally:
+            server.shutdown()
+            server.server_close()
+
+    def test_without_webassembly_a_german_message(self):
+        for name, sabotage in (('no WebAssembly', 'delete globalThis.WebAssembly'),
+                               ('compilation fails', 'WebAssembly.Module = function () { throw new Error("nein"); }')):
+            with self.subTest(name):
+                script = self.browser.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': sabotage})
+                try:
+                    self.load()
+                finally:
+                    self.browser.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                                 {'identifier': script['identifier']})
+                self.assertTrue(self.shown('OhneWasm'))
+                self.assertIn('WebAssembly', self.text('OhneWasm'))
+                self.assertFalse(self.shown('Form1'))
+                self.browser.get_log('browser') # the engine's own report of the failure
+
+
+def tearDownModule():
+    for browser in Page.browsers.values():
+        browser.quit()
+
+
+if __name__ == '__main__':
+    unittest.main(verbosity=2)

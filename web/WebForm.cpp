@@ -1,0 +1,318 @@
+// The engine's interface to the page: plain C functions over the one program the page runs.
+// The page calls a handler, then reads the form's state and the picture's new drawing records;
+// no rule of the form is decided on the page's side.
+
+#include "web/WebForm.h"
+
+#include "form/PlatformError.h"
+#include "form/UserAction.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace zackenstern::web {
+
+namespace {
+
+struct AktionName {
+    UserAction aktion;
+    std::string_view name;
+};
+
+// The actions the page names: the menu entries and keys. Clicks on the labels come with their
+// action from kKlickLabels.
+constexpr std::array<AktionName, 5> kAktionen{{
+    {UserAction::Neu, "Neu"},
+    {UserAction::Schritt, "Schritt"},
+    {UserAction::Automatik, "Automatik"},
+    {UserAction::Anleitung, "Anleitung"},
+    {UserAction::AnleitungOK, "AnleitungOK"},
+}};
+
+// The colour of the panels and of the value labels on them.
+constexpr TColor kPanelFarbe = 0xDCFFFF;
+
+class Json {
+public:
+    Json& roh(std::string_view text)
+    {
+        text_ += text;
+        return *this;
+    }
+
+    // A JSON string: quotes, backslashes and control characters escaped, all else as it is.
+    Json& text(std::string_view text)
+    {
+        text_ += '"';
+        for (const char c : text) {
+            if (c == '"' || c == '\\') {
+                text_ += '\\';
+                text_ += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                std::array<char, 8> escape{};
+                std::snprintf(escape.data(), escape.size(), "\\u%04x", static_cast<unsigned>(c));
+                text_ += escape.data();
+            } else {
+                text_ += c;
+            }
+        }
+        text_ += '"';
+        return *this;
+    }
+
+    Json& zahl(long long wert) { return roh(std::to_string(wert)); }
+    Json& wahr(bool wert) { return roh(wert ? "true" : "false"); }
+
+    // A CSS colour "#rrggbb".
+    Json& farbe(TColor c)
+    {
+        std::array<char, 8> css{};
+        std::snprintf(css.data(), css.size(), "#%02x%02x%02x", redOf(c), greenOf(c), blueOf(c));
+        return text(css.data());
+    }
+
+    // `"name":`
+    Json& feld(std::string_view name) { return text(name).roh(":"); }
+
+    std::string fertig() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
+
+std::string_view tafelName(Wertetafel tafel)
+{
+    switch (tafel) {
+    case Wertetafel::Panel_Neu:
+        return "Panel_Neu";
+    case Wertetafel::Panel1:
+        return "Panel1";
+    }
+    return {};
+}
+
+void labelJson(Json& json, std::string_view name, const LabelZustand& label, bool mitFarbe)
+{
+    json.feld(name).roh("{").feld("text").text(label.Caption).roh(",").feld("sichtbar").wahr(label.Visible);
+    if (mitFarbe) {
+        json.roh(",").feld("farbe").farbe(label.Color);
+    }
+    json.roh("}");
+}
+
+// The page's one program, and the text the last call returned (valid until the next call).
+std::unique_ptr<WebProgram> program;
+std::string antwort;
+
+// Runs one handler as the desktop's event loop does: a failure ends the handler and its text
+// (see fehlermeldung) goes back to the page, which shows it and carries on.
+template <typename Handler>
+const char* handle(Handler&& handler)
+{
+    antwort.clear();
+    if (!program) {
+        return antwort.c_str();
+    }
+    try {
+        handler(*program);
+    } catch (const std::exception& failure) {
+        antwort = fehlermeldung(failure);
+    }
+    return antwort.c_str();
+}
+
+std::optional<std::string_view> einstellung(const char* text)
+{
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    return std::string_view(text);
+}
+
+} // namespace
+
+std::string bildBeschreibung(std::uint32_t n)
+{
+    if (n == 0) {
+        return "Weinroter Grund, noch ohne Figur";
+    }
+    if (n == 1) {
+        return "Cremefarbenes Dreieck auf weinrotem Grund";
+    }
+    const std::uint32_t gezeichnet = std::min(n, Umriss::kLetzterZeichenschritt);
+    return "Cremefarbene Schneeflocke nach Schritt " + std::to_string(gezeichnet) + " mit "
+        + std::to_string(Umriss::eckenNachSchritt(gezeichnet)) + " Ecken auf weinrotem Grund";
+}
+
+std::string aufbauJson()
+{
+    Json json;
+    json.roh("{").feld("klickLabels").roh("[");
+    for (const KlickLabelEintrag& label : kKlickLabels) {
+        json.roh(label.label == kKlickLabels.front().label ? "{" : ",{");
+        json.feld("name").text(label.name).roh(",");
+        json.feld("nummer").zahl(static_cast<int>(label.label)).roh(",");
+        json.feld("klick").zahl(static_cast<int>(label.klick)).roh(",");
+        json.feld("imPanelAnleitung").wahr(label.imPanelAnleitung).roh("}");
+    }
+    json.roh("],").feld("wertLabels").roh("[");
+    for (std::size_t i = 0; i < kWertLabels.size(); ++i) {
+        const WertLabelEintrag& wert = kWertLabels[i];
+        json.roh(i == 0 ? "{" : ",{");
+        json.feld("name").text(wert.name).roh(",");
+        json.feld("titelName").text(wert.titelName).roh(",");
+        json.feld("titel").text(wert.titel).roh(",");
+        json.feld("tafel").text(tafelName(wert.tafel)).roh(",");
+        json.feld("zeile").zahl(wert.zeile).roh("}");
+    }
+    json.roh("],").feld("aktionen").roh("{");
+    for (std::size_t i = 0; i < kAktionen.size(); ++i) {
+        json.roh(i == 0 ? "" : ",").feld(kAktionen[i].name).zahl(static_cast<int>(kAktionen[i].aktion));
+    }
+    json.roh("},").feld("farben").roh("{");
+    json.feld("grund").farbe(clCream).roh(",");
+    json.feld("panel").farbe(kPanelFarbe).roh(",");
+    json.feld("weinrot").farbe(clMaroon).roh("},");
+    json.feld("bildSeite").zahl(kBildSeite).roh(",");
+    json.feld("eckpunkte").zahl(static_cast<long long>(Umriss::kEintraege)).roh(",");
+    json.feld("intervallMs").zahl(Timer::kIntervalMs).roh("}");
+    return json.fertig();
+}
+
+std::string zustandJson(const WebProgram& program)
+{
+    const FormElements& e = program.form.elements();
+    Json json;
+    json.roh("{").feld("AnzahlSchritte").zahl(program.form.AnzahlSchritte()).roh(",");
+    json.feld("Timer1").wahr(program.timer1.running()).roh(",");
+    json.feld("Panel_Anleitung").wahr(e.Panel_Anleitung_Visible).roh(",");
+    json.feld("bild").text(bildBeschreibung(program.form.AnzahlSchritte())).roh(",");
+    json.feld("labels").roh("{");
+    labelJson(json, "Label_Schrittzahl", e.Label_Schrittzahl, false);
+    for (const KlickLabelEintrag& label : kKlickLabels) {
+        json.roh(",");
+        labelJson(json, label.name, e.*label.zustand, true);
+    }
+    for (const WertLabelEintrag& wert : kWertLabels) {
+        json.roh(",").feld(wert.name).roh("{").feld("text").text(e.Werte.*wert.text).roh(",");
+        json.feld("sichtbar").wahr(true).roh("}");
+    }
+    json.roh("}}");
+    return json.fertig();
+}
+
+} // namespace zackenstern::web
+
+using namespace zackenstern;
+using namespace zackenstern::web;
+
+extern "C" {
+
+// The element tables (aufbauJson).
+EMSCRIPTEN_KEEPALIVE const char* zs_aufbau()
+{
+    antwort = aufbauJson();
+    return antwort.c_str();
+}
+
+// Starts the program afresh and runs the form's creation handler. Returns the failure's text,
+// or "". The texts it makes have no separators; zs_trennzeichen sets them for every later text.
+EMSCRIPTEN_KEEPALIVE const char* zs_start()
+{
+    program.reset();
+    program = std::make_unique<WebProgram>();
+    return handle([](WebProgram& p) { p.form.FormCreate(); });
+}
+
+// The browser's separator settings (null: could not be read; see trennzeichenAusEinstellungen)
+// for every text made from now on.
+EMSCRIPTEN_KEEPALIVE void zs_trennzeichen(const char* tausender, const char* dezimal)
+{
+    if (program) {
+        program->kennzahlen.setTrennzeichen(
+            trennzeichenAusEinstellungen(einstellung(tausender), einstellung(dezimal)));
+    }
+}
+
+// Ends the program: the timer stops and the state is gone until the next zs_start.
+EMSCRIPTEN_KEEPALIVE void zs_ende()
+{
+    program.reset();
+}
+
+// The handler of a UserAction (a value of "aktionen"), as perform() runs it.
+EMSCRIPTEN_KEEPALIVE const char* zs_aktion(int aktion)
+{
+    const bool bekannt = std::any_of(kAktionen.begin(), kAktionen.end(),
+                                     [aktion](const AktionName& a) { return static_cast<int>(a.aktion) == aktion; });
+    if (!bekannt) {
+        antwort.clear();
+        return antwort.c_str();
+    }
+    return handle([aktion](WebProgram& p) { perform(p.form, static_cast<UserAction>(aktion)); });
+}
+
+// The pointer entered (drin != 0) or left the clickable label number `label` (its "nummer").
+EMSCRIPTEN_KEEPALIVE const char* zs_maus(int label, int drin)
+{
+    if (label < 0 || label >= static_cast<int>(kKlickLabels.size())) {
+        antwort.clear();
+        return antwort.c_str();
+    }
+    const KlickLabel sender = kKlickLabels[static_cast<std::size_t>(label)].label;
+    return handle([sender, drin](WebProgram& p) {
+        if (drin != 0) {
+            p.form.Label_MouseEnter(sender);
+        } else {
+            p.form.Label_MouseLeave(sender);
+        }
+    });
+}
+
+// One tick of Timer1.
+EMSCRIPTEN_KEEPALIVE const char* zs_tick()
+{
+    return handle([](WebProgram& p) { p.form.Timer1Timer(); });
+}
+
+// The form's state (zustandJson), or "" while no program runs.
+EMSCRIPTEN_KEEPALIVE const char* zs_zustand()
+{
+    antwort = program ? zustandJson(*program) : std::string();
+    return antwort.c_str();
+}
+
+// The drawing records not yet replayed (see WebCanvas): their address and count of int32s.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* zs_zeichnung()
+{
+    return program ? program->picture.daten() : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE int zs_zeichnung_laenge()
+{
+    return program ? static_cast<int>(program->picture.laenge()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void zs_zeichnung_gelesen()
+{
+    if (program) {
+        program->picture.gelesen();
+    }
+}
+
+// The outline buffer: Umriss::kEintraege corners, x and y as int32s in turn.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* zs_ecken()
+{
+    static_assert(sizeof(TPoint) == 2 * sizeof(std::int32_t));
+    return program ? &program->umriss.Eckpunkte().front().x : nullptr;
+}
+
+} // extern "C"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "form/TForm1.h"
+#include "geometry/Umriss.h"
+#include "statistics/Kennzahlen.h"
+#include "web/WebCanvas.h"
+#include "web/WebPlatform.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zackenstern::web {
+
+// Everything the page's program owns while it runs, in the order of start-up: the picture's
+// records, the outline, the figures, the timer and the form. Destroyed in reverse order, which
+// stops the timer.
+struct WebProgram {
+    WebProgram() = default;
+    WebProgram(const WebProgram&) = delete;
+    WebProgram& operator=(const WebProgram&) = delete;
+
+    WebCanvas picture;
+    Umriss umriss{picture};
+    Kennzahlen kennzahlen;
+    WebTimer timer1;
+    WebEventPump events;
+    TForm1 form{umriss, kennzahlen, timer1, events};
+};
+
+// The texts the page reads from the engine, as JSON (UTF-8).
+//
+// The elements that the engine's tables describe: the clickable labels with the action a click
+// performs, the value labels with their titles, panels and rows, the user actions by name, the
+// picture's side, the number of outline entries, the colours, and the timer's interval.
+std::string aufbauJson();
+// The form's state after a handler: every label's caption, visibility and colour, the
+// instruction panel, the step count, whether Timer1 runs, and the picture's description.
+std::string zustandJson(const WebProgram& program);
+// What the picture shows after `n` steps, for screen readers.
+std::string bildBeschreibung(std::uint32_t n);
+
+} // namespace zackenstern::web

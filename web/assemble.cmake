@@ -1,0 +1,105 @@
+# Assembles the page into one self-contained HTML file: the engine's JavaScript (with the
+# WebAssembly inside it as base64), the page's modules, its style sheet and the icon, all inline,
+# and a Content-Security-Policy that lets the page load nothing from anywhere.
+#
+# cmake -DTEMPLATE=... -DCSS=... -DMODULES="a.js|b.js" -DENGINE=... -DICON=... -DVERSION=...
+#       -DOUTPUT=... -P assemble.cmake
+# MODULES are ES modules in an order where each comes after those it imports; they share one
+# module script, so their top-level names must differ.
+
+# Base64 (RFC 4648, with padding) of bytes given as hexadecimal digits.
+function(base64_aus_hex hex ergebnis)
+  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  string(LENGTH "${hex}" laenge)
+  set(text "")
+  set(i 0)
+  while(i LESS laenge)
+    string(SUBSTRING "${hex}" ${i} 6 gruppe)
+    string(LENGTH "${gruppe}" ziffern)
+    math(EXPR bytes "${ziffern} / 2")
+    string(APPEND gruppe "000000")
+    string(SUBSTRING "${gruppe}" 0 6 gruppe)
+    math(EXPR wert "0x${gruppe}")
+    set(zeichen "")
+    foreach(verschiebung 18 12 6 0)
+      math(EXPR index "(${wert} >> ${verschiebung}) & 63")
+      string(SUBSTRING "${alphabet}" ${index} 1 z)
+      string(APPEND zeichen "${z}")
+    endforeach()
+    if(bytes EQUAL 1)
+      string(SUBSTRING "${zeichen}" 0 2 zeichen)
+      string(APPEND zeichen "==")
+    elseif(bytes EQUAL 2)
+      string(SUBSTRING "${zeichen}" 0 3 zeichen)
+      string(APPEND zeichen "=")
+    endif()
+    string(APPEND text "${zeichen}")
+    math(EXPR i "${i} + 6")
+  endwhile()
+  set(${ergebnis} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A CSP source expression for an inline script or style: its SHA-256 in base64.
+function(csp_hash inhalt ergebnis)
+  string(SHA256 hex "${inhalt}")
+  base64_aus_hex("${hex}" b64)
+  set(${ergebnis} "'sha256-${b64}'" PARENT_SCOPE)
+endfunction()
+
+function(einsetzen marke inhalt)
+  string(FIND "${html}" "${marke}" stelle)
+  if(stelle EQUAL -1)
+    message(FATAL_ERROR "${TEMPLATE} has no ${marke}")
+  endif()
+  string(REPLACE "${marke}" "${inhalt}" neu "${html}")
+  set(html "${neu}" PARENT_SCOPE)
+endfunction()
+
+# An inline script must not contain what would end it early.
+function(pruefe_skript name inhalt)
+  string(TOLOWER "${inhalt}" klein)
+  string(FIND "${klein}" "</script" stelle)
+  if(NOT stelle EQUAL -1)
+    message(FATAL_ERROR "${name} contains </script")
+  endif()
+endfunction()
+
+string(REPLACE "|" ";" MODULES "${MODULES}")
+file(READ "${TEMPLATE}" html)
+file(READ "${CSS}" css)
+file(READ "${ENGINE}" motor)
+
+set(seite "")
+foreach(modul IN LISTS MODULES)
+  file(READ "${modul}" text)
+  # Imports are resolved by the order; exported names become names of the one module script.
+  string(PREPEND text "\n")
+  string(REGEX REPLACE "\nimport [^\n]*" "\n" text "${text}")
+  string(REGEX REPLACE "\nexport " "\n" text "${text}")
+  if(text MATCHES "\n(import|export)[ {]")
+    message(FATAL_ERROR "${modul}: an import or export the page cannot inline")
+  endif()
+  string(APPEND seite "// ${modul}${text}")
+endforeach()
+get_filename_component(quelle "${TEMPLATE}" DIRECTORY)
+string(REPLACE "${quelle}/" "" seite "${seite}")
+pruefe_skript("${ENGINE}" "${motor}")
+pruefe_skript("the page's modules" "${seite}")
+
+file(READ "${ICON}" icon_hex HEX)
+base64_aus_hex("${icon_hex}" icon)
+
+csp_hash("${motor}" motor_hash)
+csp_hash("${seite}" seite_hash)
+csp_hash("${css}" css_hash)
+# Nothing may be fetched: no script, style, font, frame or connection but the inline ones, and
+# images only as data: URLs (the icon). Compiling the WebAssembly needs 'wasm-unsafe-eval'.
+set(csp "default-src 'none'; script-src ${motor_hash} ${seite_hash} 'wasm-unsafe-eval'; style-src ${css_hash}; img-src data:; connect-src 'none'; base-uri 'none'; form-action 'none'")
+
+einsetzen("<!--ZS:CSP-->" "${csp}")
+einsetzen("<!--ZS:ICON-->" "${icon}")
+einsetzen("<!--ZS:VERSION-->" "${VERSION}")
+einsetzen("<!--ZS:CSS-->" "${css}")
+einsetzen("<!--ZS:MOTOR-->" "${motor}")
+einsetzen("<!--ZS:SEITE-->" "${seite}")
+file(WRITE "${OUTPUT}" "${html}")

@@ -1,0 +1,264 @@
+// The page's program: starts the engine, builds the window's elements, passes every event to
+// the form and shows the form's state after each handler. What a step, the automatic mode or
+// the instruction panel does is decided by the engine alone.
+
+import { Ansicht } from './ansicht.js';
+import { Motor } from './motor.js';
+import { Uhr } from './uhr.js';
+
+let motor = null;
+let ansicht = null;
+let unterZeiger = null; // the clickable label (table entry) under a mouse or pen, if any
+let offenesMenu = null; // the menu-bar button whose list is open
+
+const uhr = new Uhr(() => behandeln(() => motor.tick()));
+const fehlerDialog = document.getElementById('Fehlermeldung');
+
+// The browser's separators for its language, as the engine's raw settings: null where they
+// cannot be read, "" where the language writes none. The engine decides what is usable.
+function browserTrennzeichen() {
+  try {
+    const teile = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
+    const teil = (art) => teile.find((t) => t.type === art)?.value ?? '';
+    return { tausender: teil('group'), dezimal: teil('decimal') };
+  } catch {
+    return { tausender: null, dezimal: null };
+  }
+}
+
+// Reading the browser's separators loads its number data, which in a fresh tab takes about as
+// long as the rest of the start. The first state shows no separators, so they are read after
+// the first paint, or before the first handler if that comes sooner.
+function trennzeichenSetzen() {
+  motor.trennzeichen(browserTrennzeichen);
+}
+
+// Runs one handler as the desktop's event loop does: then the page shows the form's state, and
+// a failure is shown in a dialog while the page carries on.
+function behandeln(handler) {
+  if (!motor?.laeuft) {
+    return;
+  }
+  trennzeichenSetzen();
+  const fehler = handler();
+  anzeigen();
+  if (fehler) {
+    fehlerZeigen(fehler);
+  }
+}
+
+function anzeigen() {
+  for (;;) {
+    ansicht.anzeigen(motor.zustand(), motor.zeichnung());
+    // A label hidden under the pointer has lost it, as the desktop reports to the form.
+    const verdeckt = ansicht.klickLabels.find(([label, element]) => element.hidden && label === unterZeiger);
+    if (!verdeckt) {
+      return;
+    }
+    unterZeiger = null;
+    motor.maus(verdeckt[0], false);
+  }
+}
+
+function fehlerZeigen(text) {
+  document.getElementById('Fehlermeldung_Text').textContent = text;
+  if (!fehlerDialog.open) {
+    fehlerDialog.showModal();
+  }
+}
+
+function hinweisZeigen(id) {
+  for (const hinweis of document.querySelectorAll('.hinweis')) {
+    hinweis.hidden = hinweis.id !== id;
+  }
+  document.documentElement.dataset.programm = id || 'bereit';
+}
+
+function programmStarten() {
+  hinweisZeigen('');
+  uhr.neueGeneration();
+  const fehler = motor.start();
+  ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau);
+  elementeVerbinden();
+  anzeigen();
+  if (fehler) {
+    fehlerZeigen(fehler);
+  }
+  performance.mark('zackenstern-bereit');
+  requestAnimationFrame(() => setTimeout(trennzeichenSetzen));
+}
+
+// "beenden": a page cannot close a tab the user opened, so the program ends in the page: the
+// timer stops, the elements go, and a notice offers to start again.
+function programmBeenden() {
+  menuSchliessen();
+  motor.ende();
+  uhr.neueGeneration();
+  ansicht.abbauen();
+  ansicht = null;
+  unterZeiger = null;
+  hinweisZeigen('Beendet');
+  document.getElementById('NeuStarten').focus();
+}
+
+function menuSchliessen(fokusZurueck = false) {
+  if (!offenesMenu) {
+    return;
+  }
+  offenesMenu.setAttribute('aria-expanded', 'false');
+  document.getElementById(offenesMenu.getAttribute('aria-controls')).hidden = true;
+  if (fokusZurueck) {
+    offenesMenu.focus();
+  }
+  offenesMenu = null;
+}
+
+function menuOeffnen(knopf) {
+  menuSchliessen();
+  offenesMenu = knopf;
+  knopf.setAttribute('aria-expanded', 'true');
+  document.getElementById(knopf.getAttribute('aria-controls')).hidden = false;
+}
+
+function menuEintrag(eintrag) {
+  menuSchliessen();
+  if (eintrag.dataset.aktion) {
+    behandeln(() => motor.aktion(eintrag.dataset.aktion));
+  } else if (eintrag.id === 'MainMenu_SpielBeenden') {
+    programmBeenden();
+  }
+}
+
+function elementeVerbinden() {
+  for (const knopf of document.querySelectorAll('#MainMenu1 [aria-haspopup]')) {
+    knopf.addEventListener('click', () => (offenesMenu === knopf ? menuSchliessen() : menuOeffnen(knopf)));
+    // With a list open, pointing at another menu opens that one, as in a desktop menu bar.
+    knopf.addEventListener('pointerenter', () => offenesMenu && offenesMenu !== knopf && menuOeffnen(knopf));
+    knopf.addEventListener('keydown', (ereignis) => {
+      if (ereignis.key === 'ArrowDown') {
+        ereignis.preventDefault();
+        menuOeffnen(knopf);
+        document.getElementById(knopf.getAttribute('aria-controls')).querySelector('[role=menuitem]').focus();
+      }
+    });
+  }
+  for (const eintrag of document.querySelectorAll('#MainMenu1 [role=menuitem]:not([aria-haspopup])')) {
+    if (eintrag.dataset.aktion && !(eintrag.dataset.aktion in motor.aufbau.aktionen)) {
+      throw new Error(`unbekannte Aktion ${eintrag.dataset.aktion}`);
+    }
+    eintrag.addEventListener('click', () => menuEintrag(eintrag));
+  }
+  for (const liste of document.querySelectorAll('#MainMenu1 [role=menu]')) {
+    liste.addEventListener('keydown', (ereignis) => {
+      const eintraege = [...liste.querySelectorAll('[role=menuitem]')];
+      const richtung = { ArrowDown: 1, ArrowUp: -1 }[ereignis.key];
+      if (richtung) {
+        ereignis.preventDefault();
+        const jetzt = eintraege.indexOf(document.activeElement);
+        eintraege[(jetzt + richtung + eintraege.length) % eintraege.length].focus();
+      }
+    });
+  }
+
+  for (const [label, element] of ansicht.klickLabels) {
+    const klick = () => behandeln(() => motor.klick(label));
+    element.addEventListener('click', (ereignis) => {
+      // As on the desktop, the second press of a double click is not a click.
+      if (ereignis.detail > 1 && ereignis.detail % 2 === 0) {
+        return;
+      }
+      klick();
+    });
+    // A button's keys: Enter presses it at once, Space when released.
+    element.addEventListener('keydown', (ereignis) => {
+      if (ereignis.key === 'Enter' && !ereignis.repeat && !hatModifikator(ereignis)) {
+        ereignis.preventDefault();
+        klick();
+      } else if (ereignis.key === ' ') {
+        ereignis.preventDefault();
+      }
+    });
+    element.addEventListener('keyup', (ereignis) => {
+      if (ereignis.key === ' ' && !hatModifikator(ereignis)) {
+        klick();
+      }
+    });
+    // The highlight follows a mouse or a pen. A finger has no hover: a tap is only a click.
+    element.addEventListener('pointerenter', (ereignis) => {
+      if (ereignis.pointerType !== 'touch') {
+        unterZeiger = label;
+        behandeln(() => motor.maus(label, true));
+      }
+    });
+    element.addEventListener('pointerleave', (ereignis) => {
+      if (ereignis.pointerType !== 'touch' && unterZeiger === label) {
+        unterZeiger = null;
+        behandeln(() => motor.maus(label, false));
+      }
+    });
+  }
+}
+
+function hatModifikator(ereignis) {
+  return ereignis.shiftKey || ereignis.ctrlKey || ereignis.altKey || ereignis.metaKey;
+}
+
+// F1, F2 and Esc, on their own, wherever the focus is (the text box too). The browser's own F1
+// and F2 are held back.
+function taste(ereignis) {
+  if (!ansicht || fehlerDialog.open || hatModifikator(ereignis)) {
+    return;
+  }
+  switch (ereignis.key) {
+  case 'F1':
+    ereignis.preventDefault();
+    menuSchliessen();
+    behandeln(() => motor.aktion('Anleitung'));
+    break;
+  case 'F2':
+    ereignis.preventDefault();
+    menuSchliessen();
+    behandeln(() => motor.aktion('Neu'));
+    break;
+  case 'Escape':
+    ereignis.preventDefault();
+    // An open menu takes Esc for itself, as on the desktop.
+    if (offenesMenu) {
+      menuSchliessen(true);
+    } else {
+      programmBeenden();
+    }
+    break;
+  }
+}
+
+async function seiteStarten() {
+  if (typeof WebAssembly !== 'object') {
+    hinweisZeigen('OhneWasm');
+    return;
+  }
+  try {
+    motor = new Motor(await globalThis.ZackensternModul({ uhr }));
+  } catch (fehler) {
+    console.warn('WebAssembly:', fehler);
+    hinweisZeigen('OhneWasm');
+    return;
+  }
+  document.addEventListener('keydown', taste, true);
+  document.addEventListener('pointerdown', (ereignis) => {
+    if (offenesMenu && !offenesMenu.parentElement.contains(ereignis.target)) {
+      menuSchliessen();
+    }
+  });
+  window.addEventListener('resize', () => ansicht?.einpassen());
+  document.getElementById('Fehlermeldung_OK').addEventListener('click', () => fehlerDialog.close());
+  document.getElementById('NeuStarten').addEventListener('click', programmStarten);
+
+  // Hooks for the page's tests, only when asked for: the outline, the raw state and the clock.
+  if (location.hash === '#test') {
+    globalThis.zackensternTest = { ecken: () => motor.ecken(), zustand: () => motor.zustand(), uhr };
+  }
+  programmStarten();
+}
+
+seiteStarten();

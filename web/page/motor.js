@@ -1,0 +1,81 @@
+// The engine compiled to WebAssembly (web/WebForm.cpp): its handlers, the form's state and the
+// picture's drawing records. Every handler returns the text of its failure, or "".
+
+export class Motor {
+  // `modul` is the instantiated engine (ZackensternModul).
+  constructor(modul) {
+    this.modul = modul;
+    // The element tables, the actions by name, the colours and the timer's interval.
+    this.aufbau = JSON.parse(this.#text(modul._zs_aufbau()));
+    this.laeuft = false;
+  }
+
+  // Starts the program afresh. Its first texts have no separators.
+  start() {
+    const fehler = this.#text(this.modul._zs_start());
+    this.laeuft = true;
+    this.ohneTrennzeichen = true;
+    return fehler;
+  }
+
+  // Once per start: the separators for every later text, from `lesen()`, which returns the
+  // browser's raw settings {tausender, dezimal}.
+  trennzeichen(lesen) {
+    if (this.laeuft && this.ohneTrennzeichen) {
+      const { tausender, dezimal } = lesen();
+      this.modul.ccall('zs_trennzeichen', null, ['string', 'string'], [tausender, dezimal]);
+      this.ohneTrennzeichen = false;
+    }
+  }
+
+  ende() {
+    this.modul._zs_ende();
+    this.laeuft = false;
+  }
+
+  // The handler of the user action `name` (a key of aufbau.aktionen).
+  aktion(name) {
+    const nummer = this.aufbau.aktionen[name];
+    if (nummer === undefined) {
+      throw new Error(`unbekannte Aktion ${name}`);
+    }
+    return this.#text(this.modul._zs_aktion(nummer));
+  }
+
+  // A click on the clickable label `label` (an entry of aufbau.klickLabels).
+  klick(label) {
+    return this.#text(this.modul._zs_aktion(label.klick));
+  }
+
+  // The pointer entered or left the clickable label `label` (an entry of aufbau.klickLabels).
+  maus(label, drin) {
+    return this.#text(this.modul._zs_maus(label.nummer, drin ? 1 : 0));
+  }
+
+  tick() {
+    return this.#text(this.modul._zs_tick());
+  }
+
+  zustand() {
+    return JSON.parse(this.#text(this.modul._zs_zustand()));
+  }
+
+  // The drawing records made since the last call (see web/WebCanvas.h), as a copy.
+  zeichnung() {
+    const anfang = this.modul._zs_zeichnung() >> 2;
+    const laenge = this.modul._zs_zeichnung_laenge();
+    const records = this.modul.HEAP32.slice(anfang, anfang + laenge);
+    this.modul._zs_zeichnung_gelesen();
+    return records;
+  }
+
+  // The outline buffer: x0, y0, x1, y1, ... of all aufbau.eckpunkte entries.
+  ecken() {
+    const anfang = this.modul._zs_ecken() >> 2;
+    return Array.from(this.modul.HEAP32.subarray(anfang, anfang + 2 * this.aufbau.eckpunkte));
+  }
+
+  #text(adresse) {
+    return this.modul.UTF8ToString(adresse);
+  }
+}
