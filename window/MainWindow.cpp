@@ -46,9 +46,10 @@ const QColor kBevelSchatten(160, 160, 160);
 
 // The elements are laid out for "MS Sans Serif". Where the machine lacks it, Liberation Sans
 // stands in: at these pixel heights its title widths come within 2 px. The family is looked up
-// once, which also spares Qt a fallback search for every size, and among the installed families:
-// QFontDatabase::hasFamily() would first run the name through the font configuration's
-// substitutions, which costs as much as loading a font and can only add names of other families.
+// once, which also spares Qt a fallback search for every size, and only among the installed
+// families: QFontDatabase::hasFamily() would first pass each name through the font
+// configuration's substitution rules, a noticeable part of start-up, and would answer yes only
+// more often, for a family that is not installed but mapped to another.
 const QString& schriftfamilie()
 {
     static const QString family = [] {
