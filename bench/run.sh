@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build/bench
-runs=${STARTUP_RUNS:-21}
+runs=${STARTUP_RUNS:-41}
 
 bash "$root/scripts/deps.sh" bench
 (cd "$root" && cmake --workflow --preset bench >/dev/null)
@@ -19,6 +19,10 @@ medians() {
   "$build/bench/zackenstern-bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
   QT_QPA_PLATFORM=offscreen "$build/bench/zackenstern-window-bench" --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
+  "$build/bench/zackenstern-extended-bench" --benchmark_filter=FigureSteps --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
+  QT_QPA_PLATFORM=offscreen "$build/bench/zackenstern-verlauf-bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
 } >"$build/figures.txt"
 
@@ -43,9 +47,50 @@ awk '
     printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "whole animation vs bare parts", t["BM_WholeAnimation"], t["BM_BareParts"], t["BM_WholeAnimation"] / t["BM_BareParts"], "<= 1.5"
     printf "%-38s %9.3f us %12s %7s  %s\n", "one figure step (7..36)", (t["BM_FigureSteps/36"] - t["BM_FigureSteps/6"]) / 30, "", "", "< 2 us"
     zs = median(ms, "zackenstern", n["zackenstern"]); bs = median(ms, "bare", n["bare"])
-    printf "%-38s %9.1f ms %9.1f ms %7.2f  %s\n", "start-up to first painted frame", zs, bs, zs / bs, "<= 1.2"
+    printf "%-38s %9.1f ms %9.1f ms %7.2f  %s\n", "start-up to first painted frame", zs, bs, zs / bs, "<= 1.15"
     zm = median(kib, "zackenstern", n["zackenstern"]); bm = median(kib, "bare", n["bare"])
     printf "%-38s %8.1f MiB %8.1f MiB %7.2f  %s\n", "peak resident memory", zm / 1024, bm / 1024, zm / bm, "<= 1.2"
+    printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "512 figure steps, soft vs hardware", t["BM_FigureSteps<Soft>"], t["BM_FigureSteps<Hardware>"], t["BM_FigureSteps<Soft>"] / t["BM_FigureSteps<Hardware>"], "<= 5"
     printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "click to repaint at step 6", t["BM_ClickToRepaintAtStep6"], t["BM_BareLabelRepaint"], t["BM_ClickToRepaintAtStep6"] / t["BM_BareLabelRepaint"], "(reported)"
+    printf "%-38s %9.1f ms %12s %7s  %s\n", "opening the window Verlauf at step 512", t["BM_OpenVerlaufAtStep512"], "", "", "(reported)"
+    for (range = 0; range < 2; range++) {
+      key = range ? "from:480/to:512" : "from:0/to:36"
+      with = t["BM_Step/" key "/verlauf:1"]; without = t["BM_Step/" key "/verlauf:0"]
+      printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "step with Verlauf open, " key, with, without, with / without, "added < the step itself"
+    }
     printf "(medians: benchmarks of 5 repetitions, start-up of %d runs each)\n", n["bare"]
   }' "$build/figures.txt" "$build/startup.txt"
+
+# The driver as WebAssembly under node beside the native driver: 512 steps with their figures,
+# each program started afresh, alternating, medians of 5.
+(cd "$root" && cmake --preset wasm >/dev/null && cmake --build --preset wasm >/dev/null)
+script=$(mktemp)
+trap 'rm -f "$script"' EXIT
+{
+  printf 'locale "." ","\n'
+  for ((n = 1; n <= 512; n++)); do
+    ((n > 36)) && printf 'auto\nauto\n'
+    printf 'step\nstate\n'
+  done
+} >"$script"
+elapsed_ms() {
+  local start end
+  start=$(date +%s%N)
+  "$@" "$script" >/dev/null
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000000))
+}
+for ((i = 0; i < 5; i++)); do
+  echo "native $(elapsed_ms "$build/headless/zackenstern-headless")"
+  echo "wasm $(elapsed_ms node "$root/build/wasm/headless/zackenstern-headless.js")"
+done | awk '
+  { v[$1, ++n[$1]] = $2 }
+  function median(kind,   i, j, a, tmp, c) {
+    c = n[kind]; for (i = 1; i <= c; i++) a[i] = v[kind, i]
+    for (i = 1; i <= c; i++) for (j = i + 1; j <= c; j++) if (a[j] < a[i]) { tmp = a[i]; a[i] = a[j]; a[j] = tmp }
+    return a[int((c + 1) / 2)]
+  }
+  END {
+    w = median("wasm"); d = median("native")
+    printf "%-38s %9d ms %9d ms %7.2f  %s\n", "512-step script: wasm (node) vs native", w, d, w / d, "(reported)"
+  }'

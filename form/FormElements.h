@@ -89,21 +89,26 @@ struct WertLabelEintrag {
     std::string_view titel;     // the title's text (UTF-8)
     Wertetafel tafel;
     int zeile;
+    Extended (*wert)(const Kennwerte&); // the figure the text shows, in its base unit
+    std::string_view einheit;            // that unit (UTF-8); empty for a count
 };
 
 inline constexpr std::array<WertLabelEintrag, 6> kWertLabels{{
     {"Label_DreieckeNeuAnzahl", &Wertanzeigen::Label_DreieckeNeuAnzahl, "Label_DreieckeNeu",
-     "neue Dreiecke", Wertetafel::Panel_Neu, 0},
+     "neue Dreiecke", Wertetafel::Panel_Neu, 0,
+     [](const Kennwerte& k) { return Extended::fromDouble(k.neueDreiecke); }, ""},
     {"Label_DreieckeGesamtAnzahl", &Wertanzeigen::Label_DreieckeGesamtAnzahl,
-     "Label_DreieckeGesamt", "Dreiecke insgesamt", Wertetafel::Panel1, 0},
+     "Label_DreieckeGesamt", "Dreiecke insgesamt", Wertetafel::Panel1, 0,
+     [](const Kennwerte& k) { return Extended::fromDouble(k.dreieckeInsgesamt); }, ""},
     {"Label_QMeterNeu", &Wertanzeigen::Label_QMeterNeu, "Label_FlaecheNeu", "neue Fläche",
-     Wertetafel::Panel_Neu, 2},
+     Wertetafel::Panel_Neu, 2, [](const Kennwerte& k) { return k.neueFlaeche; }, "m²"},
     {"Label_QMeterGesamt", &Wertanzeigen::Label_QMeterGesamt, "Label_FlaecheGesamt",
-     "Gesamt-Fläche", Wertetafel::Panel1, 2},
+     "Gesamt-Fläche", Wertetafel::Panel1, 2, [](const Kennwerte& k) { return k.gesamtFlaeche; },
+     "m²"},
     {"Label_MeterNeu", &Wertanzeigen::Label_MeterNeu, "Label_UmfangNeu", "neuer Umfang",
-     Wertetafel::Panel_Neu, 1},
+     Wertetafel::Panel_Neu, 1, [](const Kennwerte& k) { return k.neuerUmfang; }, "m"},
     {"Label_MeterGesamt", &Wertanzeigen::Label_MeterGesamt, "Label_UmfangGesamt", "Gesamt-Umfang",
-     Wertetafel::Panel1, 1},
+     Wertetafel::Panel1, 1, [](const Kennwerte& k) { return k.gesamtUmfang; }, "m"},
 }};
 
 } // namespace zackenstern

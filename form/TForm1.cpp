@@ -35,6 +35,7 @@ void TForm1::NeueAnimation()
     elements_.Label_Schrittzahl.Caption = "0";
     anzahlSchritte_ = 0;
     kennzahlen_.KennzahlenZuruecksetzen(elements_.Werte);
+    verlauf_.beginnen(elements_.Werte, kennzahlen_.werte());
     elements_.Label_Schritt.Caption = schrittBeschriftung(1);
     elements_.Label_Schritt.Visible = true;
     umriss_.UmrissZuruecksetzen();
@@ -57,6 +58,7 @@ void TForm1::Label_SchrittClick()
     elements_.Label_Schrittzahl.Caption = std::to_string(n);
     umriss_.UmrissSchritt(n);
     kennzahlen_.KennzahlenSchritt(n, elements_.Werte);
+    verlauf_.anfuegen(elements_.Werte, kennzahlen_.werte());
     if (n < kLetzterAngebotenerSchritt) {
         elements_.Label_Schritt.Caption = schrittBeschriftung(n + 1);
     } else {

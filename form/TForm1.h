@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/FormElements.h"
+#include "statistics/Verlauf.h"
 
 #include <cstdint>
 #include <string_view>
@@ -54,6 +55,12 @@ public:
 
     const FormElements& elements() const { return elements_; }
     std::uint32_t AnzahlSchritte() const { return anzahlSchritte_; }
+    // Every step since the last reset, with the texts the value labels showed after it.
+    const Verlauf& verlauf() const { return verlauf_; }
+    // The figures, and the separators of the texts made from now on.
+    const Kennzahlen& kennzahlen() const { return kennzahlen_; }
+    // The outline after the latest step.
+    const Umriss& umriss() const { return umriss_; }
 
 private:
     void schrittBeenden();
@@ -64,6 +71,7 @@ private:
     EventPump& events_;
     FormElements elements_;
     std::uint32_t anzahlSchritte_ = 0;
+    Verlauf verlauf_;
 };
 
 } // namespace zackenstern

@@ -1,7 +1,7 @@
 // libFuzzer target: the number text for any finite extended value, any precision 2..18 and any
 // number of decimals 0..18. It must not crash, and the text must keep its own rules: only
 // digits, the two separators, a minus in front and the letter E; at most p significant digits;
-// exactly d decimals in the fixed form.
+// exactly d decimals in the fixed form. The plain number of the same value must read back.
 
 #include "statistics/Trennzeichen.h"
 #include "statistics/Zahltext.h"
@@ -87,6 +87,19 @@ void checkText(const std::string& text, int p, int d, const Trennzeichen& t)
     }
 }
 
+// The plain number reads back as a whole number, and a normal value reads back as one whose own
+// plain number is the same text: the 18 digits are stable.
+void checkRohzahl(long double value)
+{
+    const std::string text = zackenstern::Rohzahl(value, ".");
+    char* end = nullptr;
+    const long double back = std::strtold(text.c_str(), &end);
+    require(!text.empty() && *end == '\0');
+    if (std::isnormal(value) && std::isnormal(back)) {
+        require(zackenstern::Rohzahl(back, ".") == text);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -104,5 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Trennzeichen& t : kSeparators) {
         checkText(zackenstern::Zahltext(value, p, d, t), p, d, t);
     }
+    checkRohzahl(value);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace zackenstern {
 
@@ -41,6 +42,9 @@ public:
     void UmrissSchritt(std::uint32_t n);
 
     const Puffer& Eckpunkte() const { return eckpunkte_; }
+
+    // The corners of the outline, without the tail, when n is the latest step since the reset.
+    std::span<const TPoint> ecken(std::uint32_t n) const { return {eckpunkte_.data(), eckenNachSchritt(n)}; }
 
     // Number of corners of the outline after step n (0 after a reset), before the tail.
     static constexpr std::size_t eckenNachSchritt(std::uint32_t n)

@@ -151,6 +151,12 @@ ParsedLine interpret(const std::vector<Word>& words)
         }
         return Command{PictureLine{words[1].text}};
     }
+    if (name == "table") {
+        if (arguments != 1) {
+            return wrongCount(name, "one file name: table FILE");
+        }
+        return Command{TableLine{words[1].text}};
+    }
     return Unreadable{"unknown action " + shownInMessage(name)};
 }
 
@@ -290,8 +296,10 @@ std::string scriptLine(const Command& command)
                 return "state";
             } else if constexpr (std::is_same_v<T, CornersLine>) {
                 return "corners";
-            } else {
+            } else if constexpr (std::is_same_v<T, PictureLine>) {
                 return "picture " + line.file;
+            } else {
+                return "table " + line.file;
             }
         },
         command);

@@ -34,13 +34,19 @@ struct StateLine {
 struct CornersLine {
     friend bool operator==(const CornersLine&, const CornersLine&) = default;
 };
+// Writes the picture: SVG when the file name ends in ".svg" (in any case), PNG otherwise.
 struct PictureLine {
     std::string file;
     friend bool operator==(const PictureLine&, const PictureLine&) = default;
 };
+// Writes the steps since the last reset as a CSV file.
+struct TableLine {
+    std::string file;
+    friend bool operator==(const TableLine&, const TableLine&) = default;
+};
 
-using Command
-    = std::variant<ActionLine, TickLine, LocaleLine, NoTimersLine, StateLine, CornersLine, PictureLine>;
+using Command = std::variant<ActionLine, TickLine, LocaleLine, NoTimersLine, StateLine, CornersLine,
+                             PictureLine, TableLine>;
 
 // A line that holds nothing to do: blank, or a comment starting with '#'.
 struct Skip {};

@@ -1,11 +1,14 @@
 #include "headless/Session.h"
 
 #include "form/PlatformError.h"
+#include "form/VerlaufExport.h"
+#include "geometry/UmrissSvg.h"
+#include "headless/Datei.h"
 
-#include <QFile>
-#include <QString>
-
+#include <algorithm>
+#include <cctype>
 #include <exception>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -25,7 +28,7 @@ void labelLine(std::ostream& out, std::string_view name, const LabelZustand& lab
 
 } // namespace
 
-Session::Session(std::ostream& out, Trennzeichen trennzeichen) : out_(out)
+Session::Session(std::ostream& out, Trennzeichen trennzeichen, Bild& bild) : out_(out), bild_(bild)
 {
     kennzahlen_.setTrennzeichen(std::move(trennzeichen));
     handle([this] { form_.FormCreate(); });
@@ -100,9 +103,29 @@ std::string Session::runLine(const CornersLine&)
 
 std::string Session::runLine(const PictureLine& line)
 {
-    const QString file = QFile::decodeName(QByteArray::fromStdString(line.file));
-    if (!canvas_.image().save(file, "PNG")) {
-        return "cannot write the picture to " + shownInMessage(line.file);
+    // SVG is the outline itself and needs no picture; PNG is the picture's pixels.
+    const bool svg = line.file.size() >= 4
+        && std::equal(line.file.end() - 4, line.file.end(), ".svg", [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+    std::optional<std::string> bytes = svg
+        ? std::optional<std::string>(umrissSvg(umriss_.ecken(form_.AnzahlSchritte())))
+        : bild_.alsPng();
+    if (!bytes) {
+        return "cannot write the picture to " + shownInMessage(line.file)
+            + ": this driver is built without Qt and writes pictures only as SVG";
+    }
+    if (const std::string problem = dateiSchreiben(line.file, *bytes); !problem.empty()) {
+        return "cannot write the picture to " + shownInMessage(line.file) + ": " + problem;
+    }
+    return {};
+}
+
+std::string Session::runLine(const TableLine& line)
+{
+    const std::string csv = verlaufCsv(form_.verlauf(), kennzahlen_.trennzeichen());
+    if (const std::string problem = dateiSchreiben(line.file, csv); !problem.empty()) {
+        return "cannot write the table to " + shownInMessage(line.file) + ": " + problem;
     }
     return {};
 }

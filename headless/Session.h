@@ -2,9 +2,9 @@
 
 #include "form/TForm1.h"
 #include "geometry/Umriss.h"
+#include "headless/Bild.h"
 #include "headless/Script.h"
 #include "headless/StandIns.h"
-#include "platform/qt/ImageCanvas.h"
 #include "statistics/Kennzahlen.h"
 
 #include <iosfwd>
@@ -12,23 +12,23 @@
 
 namespace zackenstern::headless {
 
-// The program's engine without a window: the form, the real picture and stand-ins for the
-// timer and the event loop. It starts in the state the window is in when first shown.
+// The program's engine without a window: the form, the picture and stand-ins for the timer and
+// the event loop. It starts in the state the window is in when first shown.
 class Session final {
 public:
-    // `out` receives what the output commands print and the messages of failed handlers.
-    Session(std::ostream& out, Trennzeichen trennzeichen);
+    // `out` receives what the output commands print and the messages of failed handlers. The
+    // outline draws into `bild`, which must outlive the session.
+    Session(std::ostream& out, Trennzeichen trennzeichen, Bild& bild);
 
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Performs one command. Returns an empty string, or what went wrong when a picture could
-    // not be written.
+    // Performs one command. Returns an empty string, or what went wrong when a picture or a
+    // table could not be written.
     std::string run(const Command& command);
 
     const TForm1& form() const { return form_; }
     const Umriss& outline() const { return umriss_; }
-    const ImageCanvas& picture() const { return canvas_; }
     bool timerRunning() const { return timer1_.running(); }
 
     // The 12 lines of the `state` command.
@@ -48,10 +48,11 @@ private:
     std::string runLine(const StateLine& line);
     std::string runLine(const CornersLine& line);
     std::string runLine(const PictureLine& line);
+    std::string runLine(const TableLine& line);
 
     std::ostream& out_;
-    ImageCanvas canvas_;
-    Umriss umriss_{canvas_};
+    Bild& bild_;
+    Umriss umriss_{bild_};
     Kennzahlen kennzahlen_;
     ScriptTimer timer1_;
     WaitingActions waiting_{[this](UserAction action) { deliver(action); }};

@@ -3,6 +3,9 @@
 
 #include "headless/Script.h"
 #include "headless/Session.h"
+#if ZACKENSTERN_WITH_QT
+#include "headless/QtBild.h"
+#endif
 #include "platform/Precision.h"
 #include "platform/UserSeparators.h"
 
@@ -26,7 +29,12 @@ int fail(const std::string& what, int status)
 
 int runScript(std::istream& script)
 {
-    Session session(std::cout, leseBenutzerTrennzeichen());
+#if ZACKENSTERN_WITH_QT
+    QtBild bild;
+#else
+    KeinBild bild;
+#endif
+    Session session(std::cout, leseBenutzerTrennzeichen(), bild);
     std::string line;
     for (long number = 1; std::getline(script, line); ++number) {
         const ParsedLine parsed = parseLine(line);

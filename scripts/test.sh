@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds every configuration once and runs its tests: the suite as built for use (the window's
 # tests also under valgrind), the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, each fuzz target for a minute, and the Debian package through
+# UndefinedBehaviorSanitizer, each fuzz target for a minute, the engine and the driver with the
+# extended format in software, for 64-bit ARM (under qemu) and for WebAssembly (under node),
+# each printing byte for byte what the hardware build prints, the web page in headless Chromium,
+# and the Debian package through
 # lintian and the other checks a software centre makes. Needs no display.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -22,6 +25,12 @@ workflow() {
 workflow test
 workflow sanitize
 workflow fuzz
+# The same figures on other processors: each driver against the hardware build's (test).
+workflow soft
+workflow aarch64
+workflow wasm
+# The web page in headless Chromium.
+workflow web
 workflow package
 echo "== the package's checks"
 bash packaging/lint.sh build/package/zackenstern_*.deb

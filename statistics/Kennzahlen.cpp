@@ -91,4 +91,12 @@ void Kennzahlen::KennzahlenSchritt(std::uint32_t n, Wertanzeigen& labels)
         : Zahltext(gesamtUmfang_, 18, 3, trennzeichen_) + " m";
 }
 
+Kennwerte Kennzahlen::werte() const
+{
+    // After a reset the new count keeps its old value, but its text reads 0; the total count is
+    // 0 only then.
+    const double neue = dreieckeInsgesamt_ == 0 ? 0 : neueDreiecke_;
+    return {neue, dreieckeInsgesamt_, neueFlaeche_, gesamtFlaeche_, neuerUmfang_, gesamtUmfang_};
+}
+
 } // namespace zackenstern

@@ -23,6 +23,19 @@ struct Wertanzeigen {
     friend bool operator==(const Wertanzeigen&, const Wertanzeigen&) = default;
 };
 
+// The six figures behind those texts, in the same order and in base units: counts, square
+// metres, metres. The counts are the exact doubles the engine holds, the rest its extended values.
+struct Kennwerte {
+    double neueDreiecke = 0;
+    double dreieckeInsgesamt = 0;
+    Extended neueFlaeche;
+    Extended gesamtFlaeche;
+    Extended neuerUmfang;
+    Extended gesamtUmfang;
+
+    friend bool operator==(const Kennwerte&, const Kennwerte&) = default;
+};
+
 // The six figures of a snowflake grown from a triangle with sides of 1 m, and the texts that
 // show them. Lengths are in metres and areas in square metres; km and mm² occur only in texts.
 //
@@ -51,6 +64,9 @@ public:
     double DreieckeInsgesamt() const { return dreieckeInsgesamt_; }
     Extended GesamtFlaeche() const { return gesamtFlaeche_; }
     Extended GesamtUmfang() const { return gesamtUmfang_; }
+
+    // The figures that the latest texts show: all zero after a reset.
+    Kennwerte werte() const;
 
 private:
     double neueDreiecke_ = 0;

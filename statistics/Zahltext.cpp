@@ -151,6 +151,13 @@ void exponentenForm(std::string& text, const Ziffern& z, const Trennzeichen& t)
     text += std::to_string(z.exponent - 1);
 }
 
+void ziffernAnhaengen(std::string& text, const Ziffern& z, int von)
+{
+    for (int i = von; i < z.anzahl; ++i) {
+        text += z.ziffern[static_cast<std::size_t>(i)];
+    }
+}
+
 } // namespace
 
 std::string Zahltext(Extended v, int p, int d, const Trennzeichen& trennzeichen)
@@ -183,6 +190,52 @@ std::string Zahltext(Extended v, int p, int d, const Trennzeichen& trennzeichen)
     } else {
         exponentenForm(text, z, trennzeichen);
     }
+    return text;
+}
+
+std::string Rohzahl(Extended v, std::string_view dezimal)
+{
+    assert(v.isFinite());
+    if (v == 0 || !v.isFinite()) {
+        return "0";
+    }
+    Ziffern z = achtzehnZiffern(abs(v));
+    while (z.anzahl > 1 && z.ziffern[static_cast<std::size_t>(z.anzahl - 1)] == '0') {
+        --z.anzahl;
+    }
+
+    std::string text;
+    text.reserve(32);
+    if (v < 0) {
+        text += '-';
+    }
+    // The exponent of the scientific form d.ddd * 10^x; the bounds are those of C's %g.
+    const int x = z.exponent - 1;
+    if (x >= -4 && x < kStellen) {
+        if (z.exponent <= 0) {
+            text += '0';
+            text += dezimal;
+            text.append(static_cast<std::size_t>(-z.exponent), '0');
+            ziffernAnhaengen(text, z, 0);
+        } else {
+            for (int i = 0; i < z.exponent; ++i) {
+                text += z.ziffer(i);
+            }
+            if (z.anzahl > z.exponent) {
+                text += dezimal;
+                ziffernAnhaengen(text, z, z.exponent);
+            }
+        }
+        return text;
+    }
+    text += z.ziffern[0];
+    if (z.anzahl > 1) {
+        text += dezimal;
+        ziffernAnhaengen(text, z, 1);
+    }
+    text += 'E';
+    text += x < 0 ? '-' : '+';
+    text += std::to_string(x < 0 ? -x : x);
     return text;
 }
 

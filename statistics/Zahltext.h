@@ -3,6 +3,7 @@
 #include "numeric/Extended.h"
 
 #include <string>
+#include <string_view>
 
 namespace zackenstern {
 
@@ -27,5 +28,12 @@ struct Trennzeichen;
 // digit from step 161 on. No library formatter (printf's "%.17Le", std::to_chars) rounds this
 // way, so the digits are made here. `v` must be finite.
 std::string Zahltext(Extended v, int p, int d, const Trennzeichen& trennzeichen);
+
+// The plain number text of `v` for other programs to read: the same 18 significant digits as
+// above (ties to even), trailing zeros dropped, no thousands separator, `dezimal` as the
+// decimal mark. Fixed-point when 10^-4 <= |v| < 10^18 ("0.433012701892219323", "786432"),
+// otherwise with a signed exponent ("4.49423283715578977E+307", "1.5E-5"). Zero is "0".
+// `v` must be finite.
+std::string Rohzahl(Extended v, std::string_view dezimal);
 
 } // namespace zackenstern

@@ -2,6 +2,7 @@
 
 #include "window/ClickableLabel.h"
 #include "window/PictureView.h"
+#include "window/VerlaufChart.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -45,6 +46,9 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
     }
     if (className == QLatin1String(PictureView::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    if (className == QLatin1String(VerlaufChart::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
     }
     return nullptr;
 }

@@ -8,24 +8,29 @@
 #include "window/ClickableLabel.h"
 #include "window/DesktopFrame.h"
 #include "window/PictureView.h"
+#include "window/ProgrammIconPixel.h"
 #include "platform/qt/QtPlatform.h"
+#include "window/Exports.h"
+#include "window/VerlaufWindow.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 namespace zackenstern {
@@ -40,13 +45,16 @@ const QColor kBevelHell(255, 255, 255);
 const QColor kBevelSchatten(160, 160, 160);
 
 // The elements are laid out for "MS Sans Serif". Where the machine lacks it, Liberation Sans
-// stands in: at these pixel heights its title widths come within 2 px. The family is looked up once, which
-// also spares Qt a fallback search for every size.
+// stands in: at these pixel heights its title widths come within 2 px. The family is looked up
+// once, which also spares Qt a fallback search for every size, and among the installed families:
+// QFontDatabase::hasFamily() would first run the name through the font configuration's
+// substitutions, which costs as much as loading a font and can only add names of other families.
 const QString& schriftfamilie()
 {
     static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
         for (const QString& candidate : {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
-            if (QFontDatabase::hasFamily(candidate)) {
+            if (installed.contains(candidate, Qt::CaseInsensitive)) {
                 return candidate;
             }
         }
@@ -137,15 +145,15 @@ QString bildBeschreibung(std::uint32_t n)
         .arg(Umriss::eckenNachSchritt(gezeichnet));
 }
 
-// The window's icon in every size the build embedded (see window/CMakeLists.txt).
+// The window's icon in every size the build made ready (see window/CMakeLists.txt).
 QIcon programmIcon()
 {
     QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons/hicolor"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (sizes.hasNext()) {
-        const QString folder = sizes.next();
-        const int side = sizes.fileName().section(QLatin1Char('x'), 0, 0).toInt(); // "16x16"
-        icon.addFile(folder + QStringLiteral("/apps/zackenstern.png"), QSize(side, side));
+    for (const programmicon::Groesse& groesse : programmicon::kGroessen) {
+        const QImage pixel(reinterpret_cast<const uchar*>(groesse.pixel), groesse.seite, groesse.seite,
+                           groesse.seite * static_cast<int>(sizeof(std::uint32_t)),
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(pixel));
     }
     return icon;
 }
@@ -175,6 +183,10 @@ MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1
     scroll->setWidgetResizable(false);
     scroll->setFocusPolicy(Qt::NoFocus);
     setBackground(scroll->viewport(), clCream);
+    // The scroll area shows no text, yet its size hint measures its font. The menu bar's font,
+    // loaded anyway, spares loading the window's 11 px font for that alone; every element
+    // inside sets its own font.
+    scroll->setFont(QApplication::font());
     auto* client = new QWidget;
     client->setFixedSize(kClientContent);
     setBackground(client, clCream);
@@ -198,7 +210,9 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildElements(QWidget* client)
 {
-    // Created back to front: the panels lie in front of the picture and the labels.
+    client_ = client;
+    // Created back to front: the panels lie in front of the picture and the labels. The
+    // instruction panel comes last, when it is first shown (see buildAnleitung).
     Image1 = new PictureView(picture_.image(), client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Bild der Schneeflocke"));
@@ -226,8 +240,12 @@ void MainWindow::buildElements(QWidget* client)
         fitToText(textLabel(tafel, titelName.constData(), {6, top}, false, kPanelFarbe, fromUtf8(wert.titel)));
         wertLabels_[i] = textLabel(tafel, name.constData(), {6, top + 18}, true, kPanelFarbe);
     }
+}
 
-    Panel_Anleitung = panel(client, "Panel_Anleitung", {30, 45, 432, 132});
+void MainWindow::buildAnleitung()
+{
+    // The last child of the client area, so it lies in front of the picture and the labels.
+    Panel_Anleitung = panel(client_, "Panel_Anleitung", {30, 45, 432, 132});
     Panel_Anleitung->setAccessibleName(QStringLiteral("Anleitung"));
     Panel_Anleitung->hide();
     Memo_Anleitung = new QPlainTextEdit(Panel_Anleitung);
@@ -307,6 +325,15 @@ void MainWindow::buildMenu()
     neu->setObjectName(QStringLiteral("MainMenu_SpielNeu"));
     neu->setShortcut(QKeySequence(Qt::Key_F2));
     connect(neu, &QAction::triggered, this, [this] { deliver(UserAction::Neu); });
+    QAction* verlauf = spiel->addAction(QStringLiteral("Verlauf …"));
+    verlauf->setObjectName(QStringLiteral("MainMenu_SpielVerlauf"));
+    verlauf->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(verlauf, &QAction::triggered, this, [this] { handle([this] { showVerlauf(); }); });
+    QAction* bild = spiel->addAction(QStringLiteral("Bild speichern …"));
+    bild->setObjectName(QStringLiteral("MainMenu_SpielBildSpeichern"));
+    bild->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(bild, &QAction::triggered, this, [this] { handle([this] { exports().askAndSavePicture(this); }); });
+    spiel->addSeparator();
     QAction* beenden = spiel->addAction(QStringLiteral("beenden"));
     beenden->setObjectName(QStringLiteral("MainMenu_SpielBeenden"));
     beenden->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -368,17 +395,25 @@ void MainWindow::showState()
 void MainWindow::applyState()
 {
     const FormElements& e = form_.elements();
+    if (e.Panel_Anleitung_Visible && Panel_Anleitung == nullptr) {
+        buildAnleitung();
+    }
     Label_Schrittzahl->setText(QString::fromStdString(e.Label_Schrittzahl.Caption));
     fitToText(Label_Schrittzahl);
     Label_Schrittzahl->setAccessibleName(QStringLiteral("Schrittzahl: ") + Label_Schrittzahl->text());
     for (const KlickLabelEintrag& label : kKlickLabels) {
         ClickableLabel* widget = klickLabels_[static_cast<std::size_t>(label.label)];
+        if (widget == nullptr) {
+            continue; // on the instruction panel, which was never shown yet
+        }
         const LabelZustand& state = e.*label.zustand;
         widget->setText(QString::fromStdString(state.Caption));
         setBackground(widget, state.Color);
         widget->setVisible(state.Visible);
     }
-    Panel_Anleitung->setVisible(e.Panel_Anleitung_Visible);
+    if (Panel_Anleitung != nullptr) {
+        Panel_Anleitung->setVisible(e.Panel_Anleitung_Visible);
+    }
     for (std::size_t i = 0; i < kWertLabels.size(); ++i) {
         QLabel* widget = wertLabels_[i];
         const QString text = QString::fromStdString(e.Werte.*kWertLabels[i].text);
@@ -392,6 +427,28 @@ void MainWindow::applyState()
         picturePainted_ = picture_.changes();
         Image1->update();
     }
+    if (verlauf_) {
+        verlauf_->sync();
+    }
+}
+
+Exports& MainWindow::exports()
+{
+    if (!exports_) {
+        exports_ = std::make_unique<Exports>(form_);
+    }
+    return *exports_;
+}
+
+void MainWindow::showVerlauf()
+{
+    if (!verlauf_) {
+        verlauf_ = new VerlaufWindow(form_, exports(), this);
+    }
+    verlauf_->sync();
+    verlauf_->show();
+    verlauf_->raise();
+    verlauf_->activateWindow();
 }
 
 QRect MainWindow::startFrame(QMargins frame, QSize bars, QRect available)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -16,10 +17,12 @@ class QPlainTextEdit;
 namespace zackenstern {
 
 class ClickableLabel;
+class Exports;
 class ImageCanvas;
 class PictureView;
 class QtTimer;
 class TForm1;
+class VerlaufWindow;
 
 // The program's one window. It builds every element at its place, binds each to the element
 // state of the form, and passes every event to the form's handler; after each handler it shows
@@ -64,6 +67,9 @@ protected:
 
 private:
     void buildElements(QWidget* client);
+    // The instruction panel with its text and "OK": built when the form first shows it, since
+    // its text box and its font cost start-up time for an element that starts hidden.
+    void buildAnleitung();
     void buildMenu();
     ClickableLabel* buildClickable(const KlickLabelEintrag& label, QWidget* parent);
     void deliver(UserAction action);
@@ -75,6 +81,9 @@ private:
     void showFailure(const QString& message);
     // Gives the window the start frame (see startFrame) for a desktop frame of `frame`.
     void placeOnScreen(QMargins frame);
+    // The window "Verlauf", made at its first opening and kept, hidden, once closed.
+    void showVerlauf();
+    Exports& exports();
 
     TForm1& form_;
     const ImageCanvas& picture_;
@@ -83,14 +92,19 @@ private:
     bool showAgain_ = false;
     bool placed_ = false;
 
+    QWidget* client_ = nullptr; // holds the elements; scrolls when the window is smaller
     PictureView* Image1 = nullptr;
     QLabel* Label_Schrittzahl = nullptr;
+    // Null until the instruction panel is first shown, as is its label in klickLabels_.
     QFrame* Panel_Anleitung = nullptr;
     QPlainTextEdit* Memo_Anleitung = nullptr;
 
     // In the order of kKlickLabels and kWertLabels.
     std::array<ClickableLabel*, kKlickLabels.size()> klickLabels_{};
     std::array<QLabel*, kWertLabels.size()> wertLabels_{};
+
+    std::unique_ptr<Exports> exports_;
+    VerlaufWindow* verlauf_ = nullptr;
 };
 
 } // namespace zackenstern

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -340,6 +341,51 @@ TEST_F(TForm1Test, ActionsOnHiddenElementsAreNotDelivered)
     perform(form, UserAction::Neu);
     perform(form, UserAction::Schritt);
     EXPECT_EQ(form.AnzahlSchritte(), 1u);
+}
+
+// The history holds, for every step since the reset, what the value labels showed after it and
+// the figures behind it, also across a change of separators, a tick and the end of stepping.
+TEST_F(TForm1Test, HistoryKeepsEveryStepSinceTheResetAsItWasShown)
+{
+    std::vector<Wertanzeigen> shown{e().Werte};
+    std::vector<Kennwerte> figures{kennzahlen.werte()};
+    const auto record = [&] {
+        shown.push_back(e().Werte);
+        figures.push_back(kennzahlen.werte());
+    };
+    for (int i = 0; i < 3; ++i) {
+        form.Label_SchrittClick();
+        record();
+    }
+    kennzahlen.setTrennzeichen(Trennzeichen{",", "."});
+    form.Label_SchrittClick();
+    record();
+    form.Label_AutomatikClick();
+    tick();
+    record();
+
+    const auto rows = form.verlauf().zeilen();
+    ASSERT_EQ(rows.size(), 6u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].texte, shown[i]) << "step " << i;
+        EXPECT_EQ(rows[i].werte, figures[i]) << "step " << i;
+    }
+    EXPECT_EQ(rows[3].texte.Label_QMeterGesamt, "0,641500299099584 m²");
+    EXPECT_EQ(rows[4].texte.Label_QMeterGesamt, "0.659319751852350 m²");
+    const Extended wurzel3Viertel = sqrt(Extended(3)) / 4;
+    EXPECT_EQ(rows[1].werte, (Kennwerte{1, 1, wurzel3Viertel, wurzel3Viertel, 3, 3}));
+
+    // A reset begins a new history of step 0 alone, with every figure zero.
+    form.MainMenu_SpielNeuClick();
+    ASSERT_EQ(form.verlauf().size(), 1u);
+    EXPECT_EQ(form.verlauf().zeilen()[0].texte, (Wertanzeigen{"0", "0", "0 m²", "0 m²", "0 m", "0 m"}));
+    EXPECT_EQ(form.verlauf().zeilen()[0].werte, Kennwerte{});
+
+    // Stepping ends at the last exact step: one row for each step up to it.
+    steps(static_cast<int>(Kennzahlen::kLetzterSchritt) + 5);
+    ASSERT_EQ(form.verlauf().size(), Verlauf::kZeilen);
+    EXPECT_EQ(form.verlauf().zeilen().back().texte, e().Werte);
+    EXPECT_EQ(form.verlauf().zeilen().back().werte.dreieckeInsgesamt, std::ldexp(1.0, 1022));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // after every action what must always hold. A failure names the run and prints the shortest
 // sequence that still fails, as a script for zackenstern-headless.
 
+#include "headless/QtBild.h"
 #include "headless/Session.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,8 @@ std::optional<std::string> check(const std::vector<Command>& commands)
 {
     const Reference& ref = reference();
     std::ostringstream out;
-    Session session(out, trennzeichenAusEinstellungen(kLocales[0].tausender, kLocales[0].dezimal));
+    QtBild bild;
+    Session session(out, trennzeichenAusEinstellungen(kLocales[0].tausender, kLocales[0].dezimal), bild);
     std::size_t locale = 0;
     std::size_t textLocale = 0;
     bool halfDone = false; // the last switch-on failed and nothing has switched off since
@@ -201,15 +203,15 @@ std::optional<std::string> check(const std::vector<Command>& commands)
         if (session.outline().Eckpunkte() != ref.outlines[drawn]) {
             return at + "the outline is not that of step " + std::to_string(drawn);
         }
-        if (session.picture().changes() != picturesVerified) {
-            if (!samplesAgree(session.picture().image(), ref.pictures[drawn])) {
+        if (bild.canvas().changes() != picturesVerified) {
+            if (!samplesAgree(bild.canvas().image(), ref.pictures[drawn])) {
                 return at + "the picture is not that of step " + std::to_string(drawn);
             }
-            picturesVerified = session.picture().changes();
+            picturesVerified = bild.canvas().changes();
         }
     }
     const std::uint32_t drawn = std::min(session.form().AnzahlSchritte(), Umriss::kLetzterZeichenschritt);
-    if (session.picture().image() != reference().pictures[drawn]) {
+    if (bild.canvas().image() != reference().pictures[drawn]) {
         return "at the end: the picture is not that of step " + std::to_string(drawn);
     }
     return std::nullopt;

@@ -43,6 +43,7 @@ TEST(Script, ReadsEveryCommand)
     EXPECT_TRUE(std::holds_alternative<NoTimersLine>(std::get<Command>(parseLine("no-timers"))));
     EXPECT_TRUE(std::holds_alternative<StateLine>(std::get<Command>(parseLine("state"))));
     EXPECT_TRUE(std::holds_alternative<CornersLine>(std::get<Command>(parseLine("corners"))));
+    EXPECT_EQ(commandOf<TableLine>(parseLine("table out/steps.csv")).file, "out/steps.csv");
 }
 
 TEST(Script, ReadsQuotedSeparatorSettings)
@@ -80,6 +81,7 @@ TEST(Script, EveryCommandWritesAsALineThatReadsBackTheSame)
         StateLine{},
         CornersLine{},
         PictureLine{"out/p.png"},
+        TableLine{"out/t.csv"},
     };
     for (const Command& command : commands) {
         const std::string line = scriptLine(command);
@@ -103,6 +105,7 @@ TEST(Script, NamesWhatIsWrongWithAnUnreadableLine)
         {"tick later", "unknown waiting action 'later' (new, step, auto, help or ok)"},
         {"picture", "picture takes one file name: picture FILE"},
         {"picture a b", "picture takes one file name: picture FILE"},
+        {"table", "table takes one file name: table FILE"},
         {"locale \".\"", "locale takes two quoted texts: locale \"TS\" \"DS\""},
         {"locale . ,", "locale takes two quoted texts: locale \"TS\" \"DS\""},
         {"locale \".\" \",", "quoted text is not closed"},

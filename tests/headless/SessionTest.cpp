@@ -1,7 +1,12 @@
 #include "headless/Session.h"
 
+#include "form/VerlaufExport.h"
+#include "geometry/UmrissSvg.h"
+#include "headless/QtBild.h"
+
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -13,7 +18,8 @@ namespace {
 TEST(Session, PictureWritesTheEnginesPictureAsPng)
 {
     std::ostringstream out;
-    Session session(out, Trennzeichen{".", ","});
+    QtBild bild;
+    Session session(out, Trennzeichen{".", ","}, bild);
     for (int i = 0; i < 3; ++i) {
         session.run(ActionLine{UserAction::Schritt});
     }
@@ -23,7 +29,7 @@ TEST(Session, PictureWritesTheEnginesPictureAsPng)
     EXPECT_EQ(session.run(PictureLine{file}), "");
     QImage written(QString::fromStdString(file), "PNG");
     ASSERT_EQ(written.size(), QSize(504, 504));
-    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), session.picture().image());
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), bild.canvas().image());
     EXPECT_EQ(written.pixel(252, 250), qRgb(255, 251, 240));
     EXPECT_EQ(written.pixel(5, 5), qRgb(128, 0, 0));
     EXPECT_EQ(out.str(), "");
@@ -32,16 +38,46 @@ TEST(Session, PictureWritesTheEnginesPictureAsPng)
 TEST(Session, APictureThatCannotBeWrittenIsReported)
 {
     std::ostringstream out;
-    Session session(out, Trennzeichen{});
+    QtBild bild;
+    Session session(out, Trennzeichen{}, bild);
     EXPECT_EQ(session.run(PictureLine{"/nonexistent/dir/p.png"}),
-              "cannot write the picture to '/nonexistent/dir/p.png'");
+              "cannot write the picture to '/nonexistent/dir/p.png': No such file or directory");
+
+    KeinBild keinBild;
+    Session ohneQt(out, Trennzeichen{}, keinBild);
+    EXPECT_EQ(ohneQt.run(PictureLine{"p.png"}),
+              "cannot write the picture to 'p.png': this driver is built without Qt and writes "
+              "pictures only as SVG");
+}
+
+TEST(Session, PictureWritesSvgForANameEndingInSvgAndTableWritesTheSteps)
+{
+    std::ostringstream out;
+    KeinBild bild; // SVG and tables need no picture
+    Session session(out, Trennzeichen{".", ","}, bild);
+    for (int i = 0; i < 2; ++i) {
+        session.run(ActionLine{UserAction::Schritt});
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto read = [&](const char* name) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(missing)");
+    };
+    EXPECT_EQ(session.run(PictureLine{dir.filePath("step2.SVG").toStdString()}), "");
+    EXPECT_EQ(read("step2.SVG"), umrissSvg(session.outline().ecken(2)));
+    EXPECT_EQ(session.run(TableLine{dir.filePath("steps.csv").toStdString()}), "");
+    EXPECT_EQ(read("steps.csv"), verlaufCsv(session.form().verlauf(), Trennzeichen{".", ","}));
+    EXPECT_EQ(session.run(TableLine{"/nonexistent/dir/t.csv"}), "cannot write the table to '/nonexistent/dir/t.csv': No such file or directory");
+    EXPECT_EQ(out.str(), "");
 }
 
 TEST(Session, StateEscapesQuotesAndBackslashes)
 {
     EXPECT_EQ(quoted(R"(a"b\c)"), R"("a\"b\\c")");
     std::ostringstream out;
-    Session session(out, Trennzeichen{});
+    KeinBild bild;
+    Session session(out, Trennzeichen{}, bild);
     session.run(LocaleLine{"\"", "\\"});
     for (int i = 0; i < 11; ++i) {
         session.run(ActionLine{UserAction::Schritt});

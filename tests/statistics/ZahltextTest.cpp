@@ -110,5 +110,34 @@ TEST(Zahltext, HandlesTheWholeExtendedRange)
     EXPECT_EQ(Zahltext(Extended::fromBits(1, 0x8000000000000000), 18, 18, t), "0.000000000000000000");
 }
 
+// The plain number: every one of the 18 digits that is not a trailing zero, in fixed form from
+// 10^-4 up to below 10^18, with a signed exponent outside.
+TEST(Rohzahl, GivesTheEighteenDigitsAsAPlainNumber)
+{
+    struct Row {
+        Extended value;
+        const char* text;
+    };
+    const Extended wurzel3Viertel = sqrt(Extended(3)) / 4;
+    const Row rows[] = {
+        {0, "0"},
+        {3, "3"},
+        {786432, "786432"},
+        {wurzel3Viertel, "0.433012701892219323"},
+        {Extended(4) / 3, "1.33333333333333333"},
+        {-2.5_ext, "-2.5"},
+        {1e-4_ext, "0.0001"},
+        {1.5e-5_ext, "1.5E-5"},
+        {999999999999999999_ext, "999999999999999999"},
+        {1e18_ext, "1E+18"},
+        {Extended::fromBits(0x3FFF + 1022, 0x8000000000000000), "4.49423283715578977E+307"}, // 2^1022
+        {Extended::fromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF), "1.18973149535723177E+4932"}, // the largest
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Rohzahl(row.value, "."), row.text) << row.value.toDouble();
+    }
+    EXPECT_EQ(Rohzahl(wurzel3Viertel, ","), "0,433012701892219323");
+}
+
 } // namespace
 } // namespace zackenstern

@@ -26,6 +26,7 @@ TEST_F(DesktopTest, EveryElementHasAGermanNameAndItsRole)
     click("Label_Schritt");
     QTest::mouseMove(&window(), QPoint(5, 5));
     click("Label_Schritt");
+    key(Qt::Key_F1); // the instruction panel's elements exist once it was shown
     struct Case {
         const char* element;
         QAccessible::Role role;
@@ -115,7 +116,16 @@ TEST_F(DesktopTest, TheWindowCarriesTheProgramsIcon)
 {
     const QIcon icon = window().windowIcon();
     ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.availableSizes().size(), 5);
+    // The sizes of title bars and task bars, each pixel for pixel the launcher's PNG of that size.
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_EQ(sizes.size(), 5);
+    for (const QSize& size : sizes) {
+        const QImage png(QStringLiteral(ZACKENSTERN_ICON_DIR "/%1x%1/apps/zackenstern.png").arg(size.width()));
+        ASSERT_FALSE(png.isNull()) << size.width();
+        EXPECT_EQ(icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  png.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << size.width();
+    }
     const QImage small = icon.pixmap(QSize(16, 16)).toImage(); // 16 px a side per logical pixel
     const int side = small.width();
     EXPECT_EQ(QColor(small.pixel(side / 2, side / 16)), QColor(128, 0, 0)); // maroon tile

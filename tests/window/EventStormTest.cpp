@@ -3,6 +3,7 @@
 
 #include "tests/window/WindowFixture.h"
 
+#include "headless/QtBild.h"
 #include "headless/Session.h"
 
 #include <QMouseEvent>
@@ -51,7 +52,7 @@ TEST_F(EventStormTest, TenThousandQueuedClicksPerformExactlyTheOfferedSteps)
     EXPECT_FALSE(label("Label_Schritt")->isVisible());
     EXPECT_EQ(text("Label_Schritt"), "Schritt 36");
     EXPECT_EQ(text("Label_Automatik"), "Automatik ein");
-    EXPECT_FALSE(element<QWidget>("Panel_Anleitung")->isVisible());
+    EXPECT_FALSE(instructionsShown());
     EXPECT_FALSE(program->timer1.running());
     EXPECT_EQ(text("Label_DreieckeGesamtAnzahl"), "1.180.591.621 Billionen");
 }
@@ -63,13 +64,21 @@ TEST_F(EventStormTest, AQueuedMixEndsAsTheSameActionsDoWithoutAWindow)
 {
     std::mt19937 random(7);
     std::ostringstream messages;
-    headless::Session expected(messages, program->kennzahlen.trennzeichen());
+    headless::QtBild bild;
+    headless::Session expected(messages, program->kennzahlen.trennzeichen(), bild);
     enum Kind { Step, Auto, Ok, Help, Reset, Tick };
     std::vector<Kind> mix;
     for (int i = 0; i < 10000; ++i) {
         const unsigned roll = random() % 1000;
         mix.push_back(roll < 600 ? Step : roll < 800 ? Auto : roll < 880 ? Ok : roll < 960 ? Help : roll < 995 ? Reset : Tick);
     }
+
+    // The instruction panel is built when it is first shown; once open and closed again, its
+    // hidden "OK" lies where the queued clicks aim. The engine alone does the same two actions.
+    key(Qt::Key_F1);
+    click("Label_AnleitungOK");
+    expected.run(headless::ActionLine{UserAction::Anleitung});
+    expected.run(headless::ActionLine{UserAction::AnleitungOK});
 
     bool inTick = false;
     for (std::size_t i = 0; i < mix.size(); ++i) {
@@ -124,10 +133,10 @@ TEST_F(EventStormTest, AQueuedMixEndsAsTheSameActionsDoWithoutAWindow)
     EXPECT_EQ(text("Label_Schritt").toStdString(), want.Label_Schritt.Caption);
     EXPECT_EQ(label("Label_Schritt")->isVisible(), want.Label_Schritt.Visible);
     EXPECT_EQ(text("Label_Automatik").toStdString(), want.Label_Automatik.Caption);
-    EXPECT_EQ(element<QWidget>("Panel_Anleitung")->isVisible(), want.Panel_Anleitung_Visible);
+    EXPECT_EQ(instructionsShown(), want.Panel_Anleitung_Visible);
     EXPECT_EQ(text("Label_MeterGesamt").toStdString(), want.Werte.Label_MeterGesamt);
     EXPECT_EQ(program->timer1.running(), expected.timerRunning());
-    EXPECT_EQ(program->picture.image(), expected.picture().image());
+    EXPECT_EQ(program->picture.image(), bild.canvas().image());
     EXPECT_EQ(messages.str(), "");
 }
 

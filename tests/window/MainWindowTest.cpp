@@ -20,7 +20,7 @@ TEST_F(MainWindowTest, StartsReadyWithEveryElementInPlace)
     EXPECT_EQ(text("Label_Schrittzahl"), "0");
     EXPECT_EQ(text("Label_Schritt"), "Schritt 1");
     EXPECT_EQ(text("Label_Automatik"), "Automatik ein");
-    EXPECT_FALSE(element<QWidget>("Panel_Anleitung")->isVisible());
+    EXPECT_FALSE(instructionsShown());
     EXPECT_FALSE(program->timer1.running());
     for (const char* name : {"Label_DreieckeNeuAnzahl", "Label_DreieckeGesamtAnzahl"}) {
         EXPECT_EQ(text(name), "0");
@@ -28,6 +28,7 @@ TEST_F(MainWindowTest, StartsReadyWithEveryElementInPlace)
     EXPECT_EQ(text("Label_QMeterGesamt"), "0 m²");
     EXPECT_EQ(text("Label_MeterGesamt"), "0 m");
 
+    key(Qt::Key_F1); // the instruction panel's elements exist once it was shown
     struct Place {
         const char* name;
         QRect geometry;
@@ -75,15 +76,14 @@ TEST_F(MainWindowTest, StartsReadyWithEveryElementInPlace)
 
 TEST_F(MainWindowTest, InstructionPanelOpensWithF1AndClosesWithOkOrAStep)
 {
-    QWidget* panel = element<QWidget>("Panel_Anleitung");
     key(Qt::Key_F1);
-    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(instructionsShown());
     click("Label_AnleitungOK");
-    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(instructionsShown());
     key(Qt::Key_F1);
-    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(instructionsShown());
     click("Label_Schritt");
-    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(instructionsShown());
     EXPECT_EQ(text("Label_Schrittzahl"), "1");
 }
 
@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, ShortcutsWorkAloneAlsoInTheTextBoxButNotWithModifiers)
         key(Qt::Key_Escape, modifier);
     }
     EXPECT_EQ(text("Label_Schrittzahl"), "1");
-    EXPECT_FALSE(element<QWidget>("Panel_Anleitung")->isVisible());
+    EXPECT_FALSE(instructionsShown());
     EXPECT_TRUE(window().isVisible());
 
     key(Qt::Key_F1);
@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, MenuShowsItsShortcutsAndInfoEntriesChangeNothing)
         action(info)->trigger();
     }
     EXPECT_EQ(text("Label_Schrittzahl"), "1");
-    EXPECT_FALSE(element<QWidget>("Panel_Anleitung")->isVisible());
+    EXPECT_FALSE(instructionsShown());
     EXPECT_TRUE(window().isVisible());
 }
 
@@ -188,7 +188,12 @@ TEST_F(MainWindowTest, TypedTextSurvivesAReset)
     QTest::keyClicks(memo, " Probe");
     key(Qt::Key_F2);
     EXPECT_TRUE(memo->toPlainText().endsWith("verfahren. Probe"));
-    EXPECT_TRUE(element<QWidget>("Panel_Anleitung")->isVisible()); // a reset leaves it open
+    EXPECT_TRUE(instructionsShown()); // a reset leaves it open
+
+    // Closing and opening the panel again keeps the text too.
+    click("Label_AnleitungOK");
+    key(Qt::Key_F1);
+    EXPECT_TRUE(memo->toPlainText().endsWith("verfahren. Probe"));
 
     // Tab moves the focus on, as in a standard multi-line edit box; it types nothing.
     QTest::keyClick(memo, Qt::Key_Tab);
@@ -223,7 +228,7 @@ TEST_F(AutomaticModeTest, RunsToTheEndThenGivesOneStepPerSwitchOn)
     click("Label_Automatik");
     EXPECT_EQ(text("Label_Automatik"), "Automatik aus");
     EXPECT_FALSE(label("Label_Schritt")->isVisible());
-    EXPECT_FALSE(element<QWidget>("Panel_Anleitung")->isVisible());
+    EXPECT_FALSE(instructionsShown());
     EXPECT_EQ(counter(), 0); // no step at once
     ASSERT_TRUE(QTest::qWaitFor([&] { return counter() >= 1; }));
 
@@ -276,7 +281,7 @@ TEST_F(AutomaticModeTest, EventsWaitingAtATickRunBeforeItsStep)
     queue([&] { key(Qt::Key_F1); });
     program->timer1.deliverTick();
     EXPECT_EQ(counter(), 2);
-    EXPECT_FALSE(element<QWidget>("Panel_Anleitung")->isVisible()); // opened, closed by the step
+    EXPECT_FALSE(instructionsShown()); // opened, closed by the step
 
     queue([&] { click("Label_Automatik"); });
     program->timer1.deliverTick();
@@ -315,7 +320,7 @@ TEST_F(AutomaticModeTest, ATimerThatCannotStartShowsTheErrorAndLeavesTheToggleHa
     ASSERT_TRUE(shown.has_value()) << "no error box";
     EXPECT_EQ(*shown, "Not enough timers available.");
     EXPECT_EQ(text("Label_Automatik"), "Automatik aus");
-    EXPECT_TRUE(element<QWidget>("Panel_Anleitung")->isVisible());
+    EXPECT_TRUE(instructionsShown());
     EXPECT_TRUE(label("Label_Schritt")->isVisible());
     EXPECT_FALSE(program->timer1.running());
 

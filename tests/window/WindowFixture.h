@@ -72,6 +72,13 @@ protected:
     QLabel* label(const char* name) { return element<QLabel>(name); }
     QString text(const char* name) { return label(name)->text(); }
 
+    // The instruction panel is built when it is first shown; until then it counts as hidden.
+    bool instructionsShown()
+    {
+        const auto* panel = window().findChild<QWidget*>(QStringLiteral("Panel_Anleitung"));
+        return panel != nullptr && panel->isVisible();
+    }
+
     QAction* action(const char* name) { return window().findChild<QAction*>(QString::fromLatin1(name)); }
 
     void click(const char* name) { QTest::mouseClick(label(name), Qt::LeftButton); }

@@ -1,0 +1,48 @@
+#include "geometry/UmrissSvg.h"
+
+#include "geometry/Canvas.h"
+#include "geometry/TColor.h"
+
+#include <array>
+#include <cstdio>
+
+namespace zackenstern {
+
+namespace {
+
+std::string cssFarbe(TColor c)
+{
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", redOf(c), greenOf(c), blueOf(c));
+    return text.data();
+}
+
+} // namespace
+
+std::string umrissSvg(std::span<const TPoint> ecken)
+{
+    const std::string seite = std::to_string(kBildSeite);
+    std::string svg;
+    svg.reserve(200 + 10 * ecken.size());
+    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
+        + seite + "\" height=\"" + seite + "\" viewBox=\"0 0 " + seite + ' ' + seite + "\">\n";
+    svg += "<rect x=\"0\" y=\"0\" width=\"" + seite + "\" height=\"" + seite + "\" fill=\""
+        + cssFarbe(clMaroon) + "\"/>\n";
+    if (!ecken.empty()) {
+        const std::string creme = cssFarbe(clCream);
+        svg += "<polygon fill=\"" + creme + "\" fill-rule=\"evenodd\" stroke=\""
+            + creme + "\" stroke-width=\"1\" stroke-linejoin=\"miter\" stroke-miterlimit=\"2\" points=\"";
+        for (std::size_t i = 0; i < ecken.size(); ++i) {
+            if (i > 0) {
+                svg += ' ';
+            }
+            svg += std::to_string(ecken[i].x) + ',' + std::to_string(ecken[i].y);
+        }
+        svg += "\"/>\n";
+    }
+    svg += "</svg>\n";
+    return svg;
+}
+
+} // namespace zackenstern

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "geometry/TPoint.h"
+
+#include <span>
+#include <string>
+
+namespace zackenstern {
+
+// The picture as an SVG document of kBildSeite x kBildSeite units that scales to any size: the
+// maroon square and, unless `ecken` is empty, one cream polygon whose points are exactly
+// `ecken` in their order (closed back to the first), filled by the even-odd rule and outlined
+// with a pen one unit wide, as the picture draws it. UTF-8.
+std::string umrissSvg(std::span<const TPoint> ecken);
+
+} // namespace zackenstern

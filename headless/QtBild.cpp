@@ -1,0 +1,12 @@
+#include "headless/QtBild.h"
+
+#include "platform/qt/PictureFiles.h"
+
+namespace zackenstern::headless {
+
+std::optional<std::string> QtBild::alsPng() const
+{
+    return pngBytes(canvas_.image()).toStdString();
+}
+
+} // namespace zackenstern::headless

@@ -1,0 +1,172 @@
+#include "form/VerlaufExport.h"
+
+#include "form/EventPump.h"
+#include "form/TForm1.h"
+#include "form/Timer.h"
+#include "geometry/Umriss.h"
+#include "statistics/Kennzahlen.h"
+#include "statistics/Verlauf.h"
+#include "statistics/Zahltext.h"
+#include "tests/RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zackenstern {
+namespace {
+
+using extended_literals::operator""_ext;
+
+// The tests run on x86-64, where long double is the x87 format: its ten bytes are the value.
+static_assert(std::numeric_limits<long double>::digits == 64);
+Extended vonLongDouble(long double x)
+{
+    unsigned char raw[sizeof x];
+    std::memcpy(raw, &x, sizeof x);
+    std::uint64_t significand = 0;
+    std::uint16_t signExponent = 0;
+    std::memcpy(&significand, raw, 8);
+    std::memcpy(&signExponent, raw + 8, 2);
+    return Extended::fromBits(signExponent, significand);
+}
+
+class StoppedTimer final : public Timer {
+public:
+    void start() override {}
+    void stop() override {}
+    bool running() const override { return false; }
+};
+
+class NoEvents final : public EventPump {
+public:
+    void processWaitingEvents() override {}
+};
+
+// A form whose history runs from step 0 to `steps`.
+struct Engine {
+    explicit Engine(std::uint32_t steps, Trennzeichen trennzeichen = {".", ","})
+    {
+        kennzahlen.setTrennzeichen(std::move(trennzeichen));
+        form.FormCreate();
+        for (std::uint32_t i = 0; i < steps; ++i) {
+            form.Label_SchrittClick();
+        }
+    }
+
+    testing::NullCanvas canvas;
+    Umriss umriss{canvas};
+    Kennzahlen kennzahlen;
+    StoppedTimer timer;
+    NoEvents events;
+    TForm1 form{umriss, kennzahlen, timer, events};
+};
+
+std::vector<std::string> split(const std::string& text, const std::string& separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + separator.size()) {
+        parts.push_back(text.substr(start, at - start));
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// The CSV reads back, under either kind of separators, as the figures to 18 significant
+// digits: each number parses to within rounding of the figure and writes back the same.
+TEST(VerlaufCsv, ReadsBackAsTheFiguresToEighteenDigits)
+{
+    struct Case {
+        Trennzeichen trennzeichen;
+        std::string feld;
+        char dezimal;
+    };
+    const Case cases[] = {{{".", ","}, ";", ','}, {{",", "."}, ",", '.'}, {{"", "\u066B"}, ",", '.'}};
+    const Engine engine(Kennzahlen::kLetzterSchritt);
+    const Verlauf& verlauf = engine.form.verlauf();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("decimal separator " + c.trennzeichen.dezimal);
+        const std::string csv = verlaufCsv(verlauf, c.trennzeichen);
+        ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+        std::vector<std::string> lines = split(csv.substr(3), "\r\n");
+        ASSERT_EQ(lines.back(), ""); // the last line ends in CR LF too
+        lines.pop_back();
+        ASSERT_EQ(lines.size(), 1 + Verlauf::kZeilen);
+        EXPECT_EQ(split(lines[0], c.feld),
+                  (std::vector<std::string>{"Schritt", "neue Dreiecke", "Dreiecke insgesamt", "neue Fläche (m²)",
+                                            "Gesamt-Fläche (m²)", "neuer Umfang (m)", "Gesamt-Umfang (m)"}));
+        for (std::size_t row = 0; row < verlauf.size(); ++row) {
+            const std::vector<std::string> fields = split(lines[row + 1], c.feld);
+            ASSERT_EQ(fields.size(), kVerlaufSpalten) << lines[row + 1];
+            EXPECT_EQ(fields[0], std::to_string(row));
+            const Kennwerte& werte = verlauf.zeilen()[row].werte;
+            for (std::size_t i = 0; i < kWertLabels.size(); ++i) {
+                std::string number = fields[i + 1];
+                ASSERT_EQ(number.find(c.dezimal == ',' ? '.' : ','), std::string::npos) << number;
+                for (char& ch : number) {
+                    ch = ch == ',' ? '.' : ch;
+                }
+                // Read back by the C library, correctly rounded to the x87 format of this
+                // test's processor.
+                char* end = nullptr;
+                const Extended read = vonLongDouble(std::strtold(number.c_str(), &end));
+                ASSERT_EQ(*end, '\0') << number;
+                const Extended value = kWertLabels[i].wert(werte);
+                EXPECT_LE(abs(read - value), 1e-17_ext * abs(value)) << "step " << row << ": " << number;
+                EXPECT_EQ(Rohzahl(read, "."), number);
+            }
+        }
+        EXPECT_EQ(lines[2], c.feld == ";" ? "1;1;1;0,433012701892219323;0,433012701892219323;3;3"
+                                          : "1,1,1,0.433012701892219323,0.433012701892219323,3,3");
+    }
+}
+
+TEST(VerlaufCsv, QuotesAFieldOnlyWhenItMust)
+{
+    struct Row {
+        const char* text;
+        char feldtrenner;
+        const char* feld;
+    };
+    const Row rows[] = {
+        {"Gesamt-Fläche (m²)", ';', "Gesamt-Fläche (m²)"},
+        {"0,5", ';', "0,5"},
+        {"0,5", ',', "\"0,5\""},
+        {"sagt \"ja\"", ';', "\"sagt \"\"ja\"\"\""},
+        {"zwei\r\nZeilen", ';', "\"zwei\r\nZeilen\""},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(csvFeld(row.text, row.feldtrenner), row.feld) << row.text;
+    }
+}
+
+// Copied rows read as the table shows them, with a header line; the HTML form holds the same
+// cells, escaped.
+TEST(VerlaufTabText, GivesTheChosenRowsAsShownUnderAHeaderLine)
+{
+    const Engine engine(3);
+    const std::vector<std::size_t> rows{1, 3};
+    EXPECT_EQ(verlaufTabText(engine.form.verlauf(), rows),
+              "Schritt\tneue Dreiecke\tDreiecke insgesamt\tneue Fläche\tGesamt-Fläche\tneuer Umfang\tGesamt-Umfang\n"
+              "1\t1\t1\t0,433012701892219 m²\t0,433012701892219 m²\t3,00 m\t3,000 m\n"
+              "3\t12\t16\t0,064150029909958 m²\t0,641500299099584 m²\t1,33 m\t5,333 m\n");
+    const std::string html = verlaufHtml(engine.form.verlauf(), rows);
+    EXPECT_NE(html.find("<tr><td>3</td><td>12</td><td>16</td><td>0,064150029909958 m²</td>"), std::string::npos)
+        << html;
+    EXPECT_EQ(html.find("<td>2</td>"), std::string::npos);
+
+    Engine escaped(1, Trennzeichen{"<", "&"});
+    escaped.form.Label_SchrittClick();
+    EXPECT_NE(verlaufHtml(escaped.form.verlauf(), std::vector<std::size_t>{2}).find("<td>0&amp;144337567297406 m²</td>"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace zackenstern

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Runs the driver of another target (software arithmetic, WebAssembly under node, 64-bit ARM
+# under qemu) and the hardware build's driver on the same scripts, and requires the same
+# standard output, standard error and exit status, byte for byte.
+# usage: compare.sh CASES_DIR REFERENCE_DRIVER CANDIDATE_COMMAND...
+set -uo pipefail
+cases=$1 reference=$2
+shift 2
+candidate=("$@")
+
+if [[ ! -x $reference ]]; then
+  echo "compare.sh: the hardware build's driver $reference is missing; build the preset 'test' first" >&2
+  exit 1
+fi
+
+# Without a locale line the separators are the user's; the C library of WebAssembly knows no
+# locales, so every run uses the C locale's separators and the scripts set their own.
+export LC_ALL=C.UTF-8
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The figures of every step 0 to 512 under four separator settings, and the end of stepping.
+{
+  for setting in '"." ","' '"," "."' '"" "."' '"\u202F" ","'; do
+    # \u202F is the narrow no-break space, three bytes in UTF-8.
+    printf 'locale %b\nnew\nstate\n' "$setting"
+    for ((n = 1; n <= 513; n++)); do
+      ((n > 36)) && printf 'auto\nauto\n'
+      printf 'step\nstate\n'
+    done
+  done
+  printf 'corners\n'
+} >"$work/figures.script"
+# Bytes that are no text, and a line too long to show in full.
+head -c 600 "$reference" >"$work/binary.script"
+printf 'step\n%s\n' "$(printf 'x%.0s' {1..200})" >"$work/long-word.script"
+
+scripts=("$work/figures.script" "$work/binary.script" "$work/long-word.script")
+for script in "$cases"/*.script; do
+  # Pictures need Qt, which the other targets leave out.
+  grep -q '^picture' "$script" || scripts+=("$script")
+done
+
+failed=0
+run() { # OUT_PREFIX COMMAND... ; runs with the script on standard input
+  local prefix=$1
+  shift
+  "$@" >"$prefix.out" 2>"$prefix.err"
+  echo $? >"$prefix.status"
+}
+for script in "${scripts[@]}"; do
+  name=$(basename "$script" .script)
+  run "$work/$name.want" "$reference" "$script"
+  run "$work/$name.got" "${candidate[@]}" "$script"
+  for part in out err status; do
+    if ! cmp -s "$work/$name.want.$part" "$work/$name.got.$part"; then
+      echo "FAIL $name: $part differs" >&2
+      diff "$work/$name.want.$part" "$work/$name.got.$part" | head -20 >&2
+      failed=1
+    fi
+  done
+  [[ $failed -eq 0 ]] && echo "same: $name ($(wc -l <"$work/$name.want.out") lines, exit $(cat "$work/$name.want.status"))"
+done
+# Wrong use: no such file, too many arguments.
+run "$work/missing.want" "$reference" /nonexistent/worksheet.script
+run "$work/missing.got" "${candidate[@]}" /nonexistent/worksheet.script
+run "$work/usage.want" "$reference" one two
+run "$work/usage.got" "${candidate[@]}" one two
+for name in missing usage; do
+  for part in out err status; do
+    if ! cmp -s "$work/$name.want.$part" "$work/$name.got.$part"; then
+      echo "FAIL $name: $part differs" >&2
+      diff "$work/$name.want.$part" "$work/$name.got.$part" | head -5 >&2
+      failed=1
+    fi
+  done
+done
+exit $failed

@@ -1,0 +1,357 @@
+// The window "Verlauf" and the exports of the menu "Animation": the table follows the main
+// window step by step, copying and saving, the chart's description, the picture files and the
+// error box of a failed save.
+
+#include "tests/window/WindowFixture.h"
+
+#include "form/VerlaufExport.h"
+#include "geometry/UmrissSvg.h"
+#include "platform/qt/PictureFiles.h"
+#include "window/Exports.h"
+#include "window/VerlaufWindow.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace zackenstern::testing {
+namespace {
+
+// Runs `respond` on the next modal widget (a dialog or a message box) once it shows, unless
+// `owner` goes first.
+void whenModalShows(QObject* owner, std::function<void(QWidget*)> respond)
+{
+    auto* poll = new QTimer(owner);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, respond = std::move(respond), tries = 0]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal || ++tries > 1000) {
+            poll->stop();
+            poll->deleteLater();
+        }
+        if (modal) {
+            respond(modal);
+        }
+    });
+    poll->start();
+}
+
+// In a save dialog: picks `filter` from the list of types as a user does, with the arrow keys,
+// then `file`, and accepts.
+void choose(QWidget* modal, const QString& filter, const QString& file)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    if (!filter.isEmpty()) {
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        for (int i = 0; i < types->count() && types->currentText() != filter; ++i) {
+            QTest::keyClick(types, Qt::Key_Down);
+        }
+        ASSERT_EQ(types->currentText(), filter);
+    }
+    dialog->selectFile(file);
+    static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, which checks the name
+}
+
+QByteArray contents(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+class VerlaufTest : public MainWindowTest {
+protected:
+    VerlaufWindow* verlauf() { return window().findChild<VerlaufWindow*>(); }
+    QTableView* table() { return verlauf()->findChild<QTableView*>(QStringLiteral("Tabelle_Verlauf")); }
+    QAbstractItemModel* model() { return table()->model(); }
+
+    // The main window's step counter and value labels, as the table's columns read them.
+    QStringList shown()
+    {
+        QStringList texts{text("Label_Schrittzahl")};
+        for (const WertLabelEintrag& wert : kWertLabels) {
+            texts << text(std::string(wert.name).c_str());
+        }
+        return texts;
+    }
+    QStringList row(int r)
+    {
+        QStringList texts;
+        for (int c = 0; c < model()->columnCount(); ++c) {
+            texts << model()->index(r, c).data().toString();
+        }
+        return texts;
+    }
+    // The main window takes the keys again, as after a click on it.
+    void backToMainWindow()
+    {
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+    void step()
+    {
+        click("Label_Schritt");
+        QTest::mouseMove(&window(), QPoint(5, 5)); // no double click with the next one
+    }
+};
+
+TEST_F(VerlaufTest, MenuAnimationOffersItsEntriesInOrder)
+{
+    auto* menu = window().findChild<QMenu*>(QStringLiteral("MainMenu_Spiel"));
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (const QAction* a : menu->actions()) {
+        entries << (a->isSeparator() ? QStringLiteral("---") : a->text() + ' ' + a->shortcut().toString());
+    }
+    EXPECT_EQ(entries, (QStringList{"neu F2", "Verlauf … F3", "Bild speichern … Ctrl+S", "---", "beenden Esc"}));
+}
+
+TEST_F(VerlaufTest, F3OpensItAloneAlsoInTheTextBoxButNotWithModifiers)
+{
+    for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+        key(Qt::Key_F3, modifier);
+    }
+    EXPECT_EQ(verlauf(), nullptr);
+
+    key(Qt::Key_F1);
+    auto* memo = element<QPlainTextEdit>("Memo_Anleitung");
+    memo->setFocus();
+    ASSERT_TRUE(memo->hasFocus());
+    key(Qt::Key_F3);
+    ASSERT_NE(verlauf(), nullptr);
+    EXPECT_TRUE(verlauf()->isVisible());
+    EXPECT_FALSE(verlauf()->isModal());
+    EXPECT_EQ(verlauf()->windowTitle(), "Verlauf – Zackenstern");
+    EXPECT_EQ(verlauf()->windowIcon().cacheKey(), window().windowIcon().cacheKey());
+    EXPECT_TRUE(memo->toPlainText().endsWith("verfahren.")); // nothing typed
+}
+
+// Row n reads as the main window read after step n, with the separators of that moment; a
+// step appends one row, also while the window is closed and from a tick, and a reset starts
+// the table over.
+TEST_F(VerlaufTest, TableShowsEveryStepAsTheMainWindowShowedIt)
+{
+    key(Qt::Key_F3);
+    int inserted = 0;
+    int resets = 0;
+    QObject::connect(model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+        EXPECT_EQ(first, last);
+        EXPECT_EQ(first, inserted + 1);
+        ++inserted;
+    });
+    QObject::connect(model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+
+    std::vector<QStringList> expected{shown()};
+    for (int i = 0; i < 3; ++i) {
+        step();
+        expected.push_back(shown());
+    }
+    program->kennzahlen.setTrennzeichen(Trennzeichen{",", "."});
+    step();
+    expected.push_back(shown());
+    verlauf()->close();
+    step();
+    expected.push_back(shown());
+    click("Label_Automatik");
+    program->timer1.deliverTick();
+    expected.push_back(shown());
+    click("Label_Automatik");
+    key(Qt::Key_F3);
+
+    ASSERT_EQ(model()->rowCount(), 7);
+    EXPECT_EQ(inserted, 6);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(model()->headerData(4, Qt::Horizontal).toString(), "Gesamt-Fläche");
+    for (int r = 0; r < 7; ++r) {
+        EXPECT_EQ(row(r), expected[static_cast<std::size_t>(r)]) << "step " << r;
+    }
+    EXPECT_EQ(row(3)[4], "0,641500299099584 m²");
+    EXPECT_EQ(row(4)[4], "0.659319751852350 m²");
+
+    backToMainWindow();
+    key(Qt::Key_F2);
+    EXPECT_EQ(resets, 1);
+    ASSERT_EQ(model()->rowCount(), 1);
+    EXPECT_EQ(row(0), shown());
+}
+
+// A step repaints only the new row and the new pieces of the lines; what is on the screen then
+// is what a whole new painting gives, through changes of the axes and a reset.
+TEST_F(VerlaufTest, StepsRepaintOnlyWhatIsNewAndTheScreenMatchesAWholePainting)
+{
+    key(Qt::Key_F3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(verlauf()));
+    if (verlauf()->devicePixelRatio() != 1) {
+        GTEST_SKIP() << "the offscreen platform grabs a window from the screen at its logical size only";
+    }
+    const auto onScreenMatchesAFreshPainting = [&](int step) {
+        QTest::qWait(20); // the views' own deferred layouts and repaints
+        const QImage shown = verlauf()->screen()->grabWindow(verlauf()->winId()).toImage();
+        const QImage fresh = verlauf()->grab().toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), fresh.convertToFormat(QImage::Format_RGB32))
+            << "step " << step;
+    };
+    // Each step painted before the next, as when stepping by hand or automatically.
+    for (int n = 1; n <= 50; ++n) {
+        window().handle([&] { program->form.Label_SchrittClick(); });
+        QCoreApplication::processEvents();
+        if (n % 7 == 0) {
+            onScreenMatchesAFreshPainting(n);
+        }
+    }
+    // Several steps before the window paints again.
+    for (int n = 51; n <= 60; ++n) {
+        window().handle([&] { program->form.Label_SchrittClick(); });
+    }
+    onScreenMatchesAFreshPainting(60);
+    window().handle([&] { program->form.NeueAnimation(); });
+    window().handle([&] { program->form.Label_SchrittClick(); });
+    onScreenMatchesAFreshPainting(1);
+}
+
+TEST_F(VerlaufTest, CopiesTheChosenRowsOrAllAsTabSeparatedText)
+{
+    for (int i = 0; i < 3; ++i) {
+        step();
+    }
+    key(Qt::Key_F3);
+    const Verlauf& history = program->form.verlauf();
+    verlauf()->findChild<QPushButton*>(QStringLiteral("Button_Kopieren"))->click();
+    const std::vector<std::size_t> all{0, 1, 2, 3};
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), verlaufTabText(history, all));
+    EXPECT_EQ(QApplication::clipboard()->mimeData()->html().toStdString(), verlaufHtml(history, all));
+
+    table()->setFocus();
+    table()->selectRow(3);
+    table()->selectionModel()->select(model()->index(1, 2), QItemSelectionModel::Select);
+    QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), verlaufTabText(history, std::vector<std::size_t>{1, 3}));
+}
+
+TEST_F(VerlaufTest, ChartNamesTheLastValuesAndTheLimitForScreenReaders)
+{
+    step();
+    step();
+    key(Qt::Key_F3);
+    auto* chart = verlauf()->findChild<QWidget*>(QStringLiteral("Diagramm_Verlauf"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(chart);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Chart);
+    EXPECT_EQ(a->text(QAccessible::Name), "Diagramm des Verlaufs");
+    EXPECT_EQ(a->text(QAccessible::Description),
+              "Gesamt-Fläche und Gesamt-Umfang über den Schritten 0 bis 2. Nach Schritt 2: Gesamt-Fläche "
+              "0,577350269189626 m², Gesamt-Umfang 4,000 m. Grenzwert der Fläche: 2·√3/5 m² ≈ 0,6928 m².");
+
+    // Up to the last step: 513 rows, and the chart still draws.
+    for (std::uint32_t n = 2; n < Kennzahlen::kLetzterSchritt; ++n) {
+        program->form.Label_SchrittClick();
+    }
+    window().handle([] {});
+    EXPECT_EQ(model()->rowCount(), 513);
+    EXPECT_TRUE(a->text(QAccessible::Description).contains("0 bis 512"));
+    EXPECT_FALSE(chart->grab().isNull());
+}
+
+// Ctrl+S suggests the step's file name; the filter sets the kind and the resolution, and a name
+// without a suffix gets the filter's.
+TEST_F(VerlaufTest, SavesThePictureAtTheChosenResolutionOrAsSvg)
+{
+    for (int i = 0; i < 3; ++i) {
+        step();
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString suggested;
+    whenModalShows(&window(), [&](QWidget* modal) {
+        auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        suggested = name ? name->text() : QStringLiteral("(no name field)");
+        choose(modal, QStringLiteral("PNG-Bild, 1008 × 1008 Pixel (*.png)"), dir.filePath(QStringLiteral("fein.png")));
+    });
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(suggested, "zackenstern-schritt-3.png");
+    const QImage fine(dir.filePath(QStringLiteral("fein.png")));
+    ASSERT_EQ(fine.size(), QSize(1008, 1008));
+    EXPECT_EQ(fine.convertToFormat(QImage::Format_RGB32),
+              pictureAfterStep(3, 2).convertToFormat(QImage::Format_RGB32));
+
+    backToMainWindow();
+    whenModalShows(&window(), [&](QWidget* modal) {
+        choose(modal, QStringLiteral("SVG-Vektorgrafik (*.svg)"), dir.filePath(QStringLiteral("vektor")));
+    });
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(contents(dir.filePath(QStringLiteral("vektor.svg"))).toStdString(),
+              umrissSvg(program->umriss.ecken(3)));
+}
+
+TEST_F(VerlaufTest, SavesTheTableAsCsv)
+{
+    step();
+    key(Qt::Key_F3);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    whenModalShows(&window(), [&](QWidget* modal) { choose(modal, {}, dir.filePath(QStringLiteral("schritte"))); });
+    verlauf()->findChild<QPushButton*>(QStringLiteral("Button_CsvSpeichern"))->click();
+    EXPECT_EQ(contents(dir.filePath(QStringLiteral("schritte.csv"))).toStdString(),
+              verlaufCsv(program->form.verlauf(), program->kennzahlen.trennzeichen()));
+}
+
+// A save that fails says which file and why in an error box; no file appears and nothing else
+// changes.
+TEST_F(VerlaufTest, AFailedSaveShowsWhyAndLeavesNoFile)
+{
+    step();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("bild.png")));
+    Exports exports(program->form);
+    struct Case {
+        QString file;
+        std::function<bool(const QString&)> save;
+        QString reason;
+    };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("bild.png")),
+         [&](const QString& f) { return exports.savePicture(&window(), f, Exports::PictureKind::Png1x); },
+         QStringLiteral("Unter diesem Namen gibt es dort schon einen Ordner.")},
+        {dir.filePath(QStringLiteral("fehlt/schritte.csv")),
+         [&](const QString& f) { return exports.saveTable(&window(), f); },
+         QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(dir.filePath(QStringLiteral("fehlt")))},
+    };
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const Case& c : cases) {
+        QString shown;
+        QString why;
+        whenModalShows(&window(), [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown = box->text();
+                why = box->informativeText();
+                box->accept();
+            }
+        });
+        EXPECT_FALSE(c.save(c.file));
+        EXPECT_EQ(shown, QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.").arg(c.file));
+        EXPECT_EQ(why, c.reason);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("bild.png"))).isEmpty());
+    EXPECT_EQ(text("Label_Schrittzahl"), "1");
+    EXPECT_EQ(program->form.verlauf().size(), 2u);
+}
+
+} // namespace
+} // namespace zackenstern::testing

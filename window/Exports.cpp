@@ -1,0 +1,178 @@
+#include "window/Exports.h"
+
+#include "form/TForm1.h"
+#include "form/VerlaufExport.h"
+#include "geometry/Umriss.h"
+#include "geometry/UmrissSvg.h"
+#include "platform/qt/PictureFiles.h"
+#include "platform/qt/SaveFile.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include <array>
+
+namespace zackenstern {
+
+namespace {
+
+struct PictureFilter {
+    Exports::PictureKind kind;
+    const char* filter;
+    const char* suffix;
+};
+
+// In the order the dialog offers them; the first is the default.
+constexpr std::array<PictureFilter, 4> kPictureFilters{{
+    {Exports::PictureKind::Png1x, "PNG-Bild, 504 × 504 Pixel (*.png)", "png"},
+    {Exports::PictureKind::Png2x, "PNG-Bild, 1008 × 1008 Pixel (*.png)", "png"},
+    {Exports::PictureKind::Png4x, "PNG-Bild, 2016 × 2016 Pixel (*.png)", "png"},
+    {Exports::PictureKind::Svg, "SVG-Vektorgrafik (*.svg)", "svg"},
+}};
+
+const PictureFilter& filterNamed(const QString& name)
+{
+    for (const PictureFilter& f : kPictureFilters) {
+        if (name == QString::fromUtf8(f.filter)) {
+            return f;
+        }
+    }
+    return kPictureFilters.front();
+}
+
+qreal ratioOf(Exports::PictureKind kind)
+{
+    switch (kind) {
+    case Exports::PictureKind::Png2x:
+        return 2;
+    case Exports::PictureKind::Png4x:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+QString reason(const WriteError& error, const QString& file)
+{
+    switch (error.failure) {
+    case WriteFailure::IsFolder:
+        return QStringLiteral("Unter diesem Namen gibt es dort schon einen Ordner.");
+    case WriteFailure::NoFolder:
+        return QStringLiteral("Den Ordner „%1“ gibt es nicht.")
+            .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+    case WriteFailure::NoPermission:
+        return QStringLiteral("Dort darf nicht geschrieben werden (keine Schreibberechtigung).");
+    case WriteFailure::DiskFull:
+        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei.");
+    case WriteFailure::Other:
+        break;
+    }
+    return QStringLiteral("Das System meldet: %1").arg(error.systemText);
+}
+
+// Runs a save dialog; returns the chosen file, or nothing when cancelled.
+QString ask(QFileDialog& dialog)
+{
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+Exports::Exports(const TForm1& form) : form_(form) {}
+
+QString Exports::startFolder(bool pictures) const
+{
+    if (!folder_.isEmpty() && QFileInfo(folder_).isDir()) {
+        return folder_;
+    }
+    const auto location = pictures ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation;
+    const QString standard = QStandardPaths::writableLocation(location);
+    return QFileInfo(standard).isDir() ? standard : QDir::homePath();
+}
+
+void Exports::askAndSavePicture(QWidget* parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Bild speichern"));
+    dialog.setObjectName(QStringLiteral("Dialog_BildSpeichern"));
+    QStringList filters;
+    for (const PictureFilter& f : kPictureFilters) {
+        filters << QString::fromUtf8(f.filter);
+    }
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(startFolder(true));
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& name) {
+        dialog.setDefaultSuffix(QString::fromLatin1(filterNamed(name).suffix));
+    });
+    dialog.selectFile(QStringLiteral("zackenstern-schritt-%1.png").arg(form_.AnzahlSchritte()));
+    const QString file = ask(dialog);
+    if (file.isEmpty()) {
+        return;
+    }
+    // The name's own suffix decides the format; the filter chooses the PNG's resolution.
+    const PictureFilter& chosen = filterNamed(dialog.selectedNameFilter());
+    PictureKind kind = chosen.kind;
+    if (file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        kind = PictureKind::Svg;
+    } else if (kind == PictureKind::Svg) {
+        kind = PictureKind::Png1x;
+    }
+    folder_ = QFileInfo(file).absolutePath();
+    savePicture(parent, file, kind);
+}
+
+void Exports::askAndSaveTable(QWidget* parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Verlauf als CSV speichern"));
+    dialog.setObjectName(QStringLiteral("Dialog_CsvSpeichern"));
+    dialog.setNameFilters({QStringLiteral("CSV-Tabelle (*.csv)")});
+    dialog.setDirectory(startFolder(false));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(QStringLiteral("zackenstern-verlauf.csv"));
+    const QString file = ask(dialog);
+    if (file.isEmpty()) {
+        return;
+    }
+    folder_ = QFileInfo(file).absolutePath();
+    saveTable(parent, file);
+}
+
+bool Exports::savePicture(QWidget* parent, const QString& file, PictureKind kind) const
+{
+    const std::uint32_t step = form_.AnzahlSchritte();
+    const QByteArray bytes = kind == PictureKind::Svg
+        ? QByteArray::fromStdString(umrissSvg(form_.umriss().ecken(step)))
+        : pngBytes(pictureAfterStep(step, ratioOf(kind)));
+    return save(parent, file, bytes);
+}
+
+bool Exports::saveTable(QWidget* parent, const QString& file) const
+{
+    return save(parent, file, QByteArray::fromStdString(verlaufCsv(form_.verlauf(), form_.kennzahlen().trennzeichen())));
+}
+
+bool Exports::save(QWidget* parent, const QString& file, const QByteArray& bytes) const
+{
+    const std::optional<WriteError> error = writeFile(file, bytes);
+    if (!error) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zackenstern"),
+                    QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.")
+                        .arg(QDir::toNativeSeparators(file)),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("Speicherfehler"));
+    box.setInformativeText(reason(*error, file));
+    box.exec();
+    return false;
+}
+
+} // namespace zackenstern

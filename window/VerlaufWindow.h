@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+class QTableView;
+
+namespace zackenstern {
+
+class Exports;
+class TForm1;
+class VerlaufChart;
+class VerlaufModel;
+
+// The window "Verlauf": every step since the last reset in a table and the two totals in a
+// chart, with buttons to copy the rows and to save them as CSV. Not modal. It only reads the
+// form's history; the main window calls sync() after every handler.
+class VerlaufWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    // `form` and `exports` must outlive the window; `parent` is the main window.
+    VerlaufWindow(const TForm1& form, Exports& exports, QWidget* parent);
+
+    // Takes in what the history gained since the last call: new rows are appended; after a
+    // reset the table starts over.
+    void sync();
+
+    // Puts the selected rows, or all rows when none is selected, on the clipboard as
+    // tab-separated text with a header line (and as an HTML table).
+    void copyRows();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Opens on the latest step, which the table then follows.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void widenColumns(int firstRow, int lastRow);
+
+    const TForm1& form_;
+    VerlaufModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
+    VerlaufChart* chart_ = nullptr;
+    bool followLatest_ = true;
+};
+
+} // namespace zackenstern
