@@ -4,8 +4,8 @@
 # UndefinedBehaviorSanitizer, each fuzz target for a minute, the engine and the driver with the
 # extended format in software, for 64-bit ARM (under qemu) and for WebAssembly (under node),
 # each printing byte for byte what the hardware build prints, the web page in headless Chromium,
-# and the Debian package through
-# lintian and the other checks a software centre makes. Needs no display.
+# and the Debian package through lintian and the other checks a software centre makes. Needs no
+# display.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
