@@ -9,7 +9,8 @@ usage: measure.py PAGE [RUNS]
             same size that paints one 504 x 504 canvas; each run in a fresh browser, the two
             pages alternating; opened in a browser that has shown a page before (as a user
             opens it in a new tab), and as the browser's first page; medians (goal: at most
-            1.5 times the bare page)
+            1.5 times the bare page). Beside them, the page's elements as static HTML of the
+            same size without the engine: the share of the start that is text and layout.
   step      one click on the step label in the page: the handler, showing the state,
             replaying the picture's records and a forced layout ("page"), then the canvas's
             rasterisation of those records, forced by reading a pixel ("pixels"); medians over
@@ -44,6 +45,25 @@ def bare_page(size):
     tail = ('";\nconst ctx = document.getElementById("c").getContext("2d");\n'
             'ctx.fillStyle = "#800000"; ctx.fillRect(0, 0, 504, 504);\n</script></body></html>\n')
     return head + 'A' * (size - len(head) - len(tail)) + tail
+
+
+def static_page(url, size):
+    """The page's elements as the page builds them, as plain HTML of `size` bytes with no script
+    but one that paints the canvas: what the start costs without the engine."""
+    browser = start_browser()
+    try:
+        browser.get(url)
+        html = browser.execute_script('''
+            const wurzel = document.documentElement.style;
+            return `<!DOCTYPE html><html lang="de" style="${wurzel.cssText}"><head><meta charset="utf-8">`
+                + `${document.querySelector('style').outerHTML}</head><body><div id="Seite">`
+                + `${document.getElementById('Form1').outerHTML}</div><script>`
+                + `const ctx = document.getElementById("Image1").getContext("2d");`
+                + `ctx.fillStyle = "#800000"; ctx.fillRect(0, 0, 504, 504);</script>`''')
+    finally:
+        browser.quit()
+    tail = '</body></html>\n'
+    return html + '<!--' + 'A' * (size - len(html.encode()) - len(tail) - 7) + '-->' + tail
 
 
 def first_paint(url, running):
@@ -102,24 +122,29 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         bare = pathlib.Path(folder, 'bare.html')
         bare.write_text(bare_page(size), encoding='ascii')
+        static = pathlib.Path(folder, 'static.html')
+        static.write_text(static_page(PAGE.as_uri(), size), encoding='utf-8')
         start_up = {}
         ready_before_paint = 0
         for running in (True, False):
-            page_ms, bare_ms = [], []
+            page_ms, bare_ms, static_ms = [], [], []
             for _ in range(RUNS):
                 paint, ready = first_paint(PAGE.as_uri(), running)
                 page_ms.append(paint)
                 ready_before_paint += ready is not None and ready <= paint
                 bare_ms.append(first_paint(bare.as_uri(), running)[0])
-            start_up[running] = statistics.median(page_ms), statistics.median(bare_ms)
+                static_ms.append(first_paint(static.as_uri(), running)[0])
+            start_up[running] = [statistics.median(ms) for ms in (page_ms, bare_ms, static_ms)]
     steps = step_times(PAGE.as_uri())
 
     print(f'{"figure":<46} {"page":>10} {"bare page":>10} {"ratio":>6}  goal')
     print(f'{"size of zackenstern.html":<46} {size / 1000:>7.1f} KB {"":>10} {"":>6}  <= 600 KB')
     for running, what in ((True, 'in a running browser'), (False, 'as a browser\'s first page')):
-        page_median, bare_median = start_up[running]
+        page_median, bare_median, static_median = start_up[running]
         print(f'{"first painted ready state, " + what:<46} {page_median:>7.1f} ms {bare_median:>7.1f} ms '
               f'{page_median / bare_median:>6.2f}  <= 1.5')
+        print(f'{"  the same elements as static HTML":<46} {static_median:>7.1f} ms {bare_median:>7.1f} ms '
+              f'{static_median / bare_median:>6.2f}')
     print()
     print(f'{"one click on the step label":<46} {"page":>10} {"pixels":>10}')
     for (page, pixels), what in zip(steps, ('steps 1..5', 'step 6 (3072 corners)', 'steps 7..36 (nothing drawn)')):
