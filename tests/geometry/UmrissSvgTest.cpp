@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,10 +17,16 @@ namespace {
 std::vector<std::vector<TPoint>> polygons(const std::string& svg)
 {
     std::vector<std::vector<TPoint>> found;
-    const std::regex polygon("<polygon [^>]*points=\"([^\"]*)\"");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polygon); it != std::sregex_iterator(); ++it) {
+    for (std::size_t at = svg.find("<polygon "); at != std::string::npos; at = svg.find("<polygon ", at + 1)) {
+        const std::size_t end = svg.find('>', at);
+        const std::size_t start = svg.find("points=\"", at);
+        if (start == std::string::npos || start > end) {
+            ADD_FAILURE() << "a polygon without points";
+            continue;
+        }
+        const std::size_t first = start + 8;
+        std::istringstream pairs(svg.substr(first, svg.find('"', first) - first));
         std::vector<TPoint>& points = found.emplace_back();
-        std::istringstream pairs((*it)[1].str());
         TPoint p;
         char comma = 0;
         while (pairs >> p.x >> comma >> p.y) {
