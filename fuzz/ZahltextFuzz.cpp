@@ -6,10 +6,10 @@
 #include "statistics/Trennzeichen.h"
 #include "statistics/Zahltext.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -87,15 +87,35 @@ void checkText(const std::string& text, int p, int d, const Trennzeichen& t)
     }
 }
 
+// The fuzz targets run on x86-64, where long double is the x87 format: its ten bytes are the
+// value.
+static_assert(std::numeric_limits<long double>::digits == 64);
+zackenstern::Extended fromLongDouble(long double x)
+{
+    unsigned char raw[sizeof x];
+    std::memcpy(raw, &x, sizeof x);
+    std::uint64_t significand = 0;
+    std::uint16_t signExponent = 0;
+    std::memcpy(&significand, raw, 8);
+    std::memcpy(&signExponent, raw + 8, 2);
+    return zackenstern::Extended::fromBits(signExponent, significand);
+}
+
+bool isNormal(zackenstern::Extended x)
+{
+    const unsigned exponent = x.bits().signExponent & 0x7FFFu;
+    return exponent != 0 && exponent != 0x7FFF;
+}
+
 // The plain number reads back as a whole number, and a normal value reads back as one whose own
 // plain number is the same text: the 18 digits are stable.
-void checkRohzahl(long double value)
+void checkRohzahl(zackenstern::Extended value)
 {
     const std::string text = zackenstern::Rohzahl(value, ".");
     char* end = nullptr;
-    const long double back = std::strtold(text.c_str(), &end);
+    const zackenstern::Extended back = fromLongDouble(std::strtold(text.c_str(), &end));
     require(!text.empty() && *end == '\0');
-    if (std::isnormal(value) && std::isnormal(back)) {
+    if (isNormal(value) && isNormal(back)) {
         require(zackenstern::Rohzahl(back, ".") == text);
     }
 }
