@@ -1,10 +1,10 @@
-// Starts either the real window or a bare Qt window (a QMainWindow with one label, the
-// yardstick) and exits after the first frame is painted. Prints the time from main() to the
+// Starts either the real window, as main() does, or a bare Qt window (a plain QApplication and
+// a QMainWindow with one label, the yardstick) and exits after the first frame is painted. Prints the time from main() to the
 // end of that paint in milliseconds and the peak resident memory in KiB.
 // usage: zackenstern-startup-probe zackenstern|bare
 
-#include "platform/Precision.h"
 #include "window/Program.h"
+#include "window/Start.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -51,13 +52,16 @@ private:
 
 int main(int argc, char** argv)
 {
-    const auto start = Clock::now();
+    const auto begun = Clock::now();
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
-    if (!bare) {
-        zackenstern::setExtendedPrecision();
+    std::optional<zackenstern::Start> start;
+    std::optional<QApplication> plain;
+    if (bare) {
+        plain.emplace(argc, argv);
+    } else {
+        start.emplace(argc, argv);
     }
-    QApplication application(argc, argv);
-    FirstPaint firstPaint(start);
+    FirstPaint firstPaint(begun);
     std::unique_ptr<zackenstern::Program> program;
     std::unique_ptr<QMainWindow> yardstick;
     QWidget* window = nullptr;
@@ -72,5 +76,5 @@ int main(int argc, char** argv)
     }
     window->installEventFilter(&firstPaint);
     window->show();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -2,9 +2,9 @@
 // (a row appended, the chart repainted) against the same step with the window closed.
 // Run through bench/run.sh, which prints the figures.
 
-#include "platform/Precision.h"
 #include "window/Exports.h"
 #include "window/Program.h"
+#include "window/Start.h"
 #include "window/VerlaufWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -92,8 +92,7 @@ BENCHMARK(BM_Step)
 
 int main(int argc, char** argv)
 {
-    zackenstern::setExtendedPrecision();
-    QApplication application(argc, argv);
+    zackenstern::Start start(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

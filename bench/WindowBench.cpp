@@ -1,7 +1,7 @@
 // Click to repainted window at step 6, against a bare Qt window repainting one label.
 
-#include "platform/Precision.h"
 #include "window/Program.h"
+#include "window/Start.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,8 +63,7 @@ BENCHMARK(BM_BareLabelRepaint)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    zackenstern::setExtendedPrecision();
-    QApplication application(argc, argv);
+    zackenstern::Start start(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

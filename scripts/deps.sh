@@ -8,7 +8,7 @@
 #   web:   the web page (emscripten, which runs on Node.js) and its tests in Chromium
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2
+build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation2
                 qt6-translations-l10n)
 test_packages=(libgtest-dev libbenchmark-dev locales-all clang libclang-rt-14-dev valgrind
                dpkg-dev file lintian appstream desktop-file-utils man-db groff-base xvfb openbox
