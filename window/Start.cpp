@@ -1,6 +1,7 @@
 #include "window/Start.h"
 
 #include "platform/Precision.h"
+#include "window/LazyIconStyle.h"
 
 #include <QFontDatabase>
 
@@ -59,6 +60,7 @@ Start::Start(int& argc, char** argv)
     // QFontDatabase may be used from any thread; it fills its list once, under its own lock.
     fontList_ = std::jthread([] { QFontDatabase::families(); });
 
+    QApplication::setStyle(new LazyIconStyle(QApplication::style()));
     // Lets Wayland compositors match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zackenstern.zackenstern"));
 }

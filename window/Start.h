@@ -16,7 +16,8 @@ namespace zackenstern {
 //   XML files and caches, the largest single part of start-up) while the application object
 //   connects to the window system, which needs no font; then Qt's list of the installed fonts
 //   while the caller builds its objects. The first font the window asks for waits, where it
-//   has to, for the rest of that work, which it would otherwise have done itself.
+//   has to, for the rest of that work, which it would otherwise have done itself;
+// - the application's style is wrapped in LazyIconStyle.
 // One per process, before any other Qt object; `argc` and `argv` must outlive it.
 class Start {
 public:
