@@ -214,7 +214,7 @@ void MainWindow::buildElements(QWidget* client)
     client_ = client;
     // Created back to front: the panels lie in front of the picture and the labels. The
     // instruction panel comes last, when it is first shown (see buildAnleitung).
-    Image1 = new PictureView(picture_.image(), client);
+    Image1 = new PictureView(picture_, client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Bild der Schneeflocke"));
     Image1->setGeometry(9, 9, kBildSeite, kBildSeite);

@@ -1,11 +1,12 @@
 #include "window/PictureView.h"
 
-#include <QImage>
+#include "platform/qt/ImageCanvas.h"
+
 #include <QPainter>
 
 namespace zackenstern {
 
-PictureView::PictureView(const QImage& image, QWidget* parent) : QWidget(parent), image_(image)
+PictureView::PictureView(const ImageCanvas& picture, QWidget* parent) : QWidget(parent), picture_(picture)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -13,7 +14,7 @@ PictureView::PictureView(const QImage& image, QWidget* parent) : QWidget(parent)
 void PictureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
+    picture_.drawOn(painter);
 }
 
 } // namespace zackenstern

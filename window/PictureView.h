@@ -2,23 +2,24 @@
 
 #include <QWidget>
 
-class QImage;
 
 namespace zackenstern {
 
-// Shows an image unscaled from its top-left corner. The image belongs to someone else and must
-// outlive the view; call update() after it changed.
+class ImageCanvas;
+
+// Shows the picture unscaled from its top-left corner. The canvas belongs to someone else and
+// must outlive the view; call update() after it changed.
 class PictureView final : public QWidget {
     Q_OBJECT
 
 public:
-    PictureView(const QImage& image, QWidget* parent);
+    PictureView(const ImageCanvas& picture, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QImage& image_;
+    const ImageCanvas& picture_;
 };
 
 } // namespace zackenstern

@@ -14,11 +14,36 @@ QColor toQColor(TColor color)
     return QColor(redOf(color), greenOf(color), blueOf(color));
 }
 
-ImageCanvas::ImageCanvas(qreal devicePixelRatio)
-    : image_(QSize(kBildSeite, kBildSeite) * devicePixelRatio, QImage::Format_RGB32)
+namespace {
+// The colour of a new canvas.
+constexpr TColor kSchwarz = 0x000000;
+} // namespace
+
+ImageCanvas::ImageCanvas(qreal devicePixelRatio) : devicePixelRatio_(devicePixelRatio), einfarbig_(kSchwarz) {}
+
+QImage& ImageCanvas::raster() const
 {
-    image_.setDevicePixelRatio(devicePixelRatio);
-    image_.fill(Qt::black);
+    if (einfarbig_) {
+        image_ = QImage(QSize(kBildSeite, kBildSeite) * devicePixelRatio_, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(devicePixelRatio_);
+        image_.fill(toQColor(*einfarbig_));
+        einfarbig_.reset();
+    }
+    return image_;
+}
+
+const QImage& ImageCanvas::image() const
+{
+    return raster();
+}
+
+void ImageCanvas::drawOn(QPainter& painter) const
+{
+    if (einfarbig_) {
+        painter.fillRect(QRect(0, 0, kBildSeite, kBildSeite), toQColor(*einfarbig_));
+    } else {
+        painter.drawImage(0, 0, image_);
+    }
 }
 
 void ImageCanvas::rectangle(int x1, int y1, int x2, int y2)
@@ -27,11 +52,16 @@ void ImageCanvas::rectangle(int x1, int y1, int x2, int y2)
         return;
     }
     ++changes_;
-    QPainter painter(&image_);
+    const int rand = std::max(penWidth_, 0);
+    const bool ueberAlles = x1 <= 0 && y1 <= 0 && x2 >= kBildSeite && y2 >= kBildSeite;
+    if (einfarbig_ && ueberAlles && (rand == 0 || pen_ == fill_)) {
+        einfarbig_ = fill_;
+        return;
+    }
+    QPainter painter(&raster());
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QRect aussen(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)); // QRect's corners are inclusive
     painter.fillRect(aussen, toQColor(pen_));
-    const int rand = std::max(penWidth_, 0);
     const QRect innen = aussen.adjusted(rand, rand, -rand, -rand);
     if (innen.isValid()) {
         painter.fillRect(innen, toQColor(fill_));
@@ -45,7 +75,7 @@ void ImageCanvas::polygon(std::span<const TPoint> points)
     for (std::size_t i = 0; i < points.size(); ++i) {
         points_[i] = QPoint(points[i].x, points[i].y);
     }
-    QPainter painter(&image_);
+    QPainter painter(&raster());
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(toQColor(pen_));
     pen.setWidth(penWidth_);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -40,6 +41,81 @@ TEST(ImageCanvas, RectanglePaintsExactlyItsHalfOpenRangeWithBorderAndFill)
             EXPECT_EQ(image.pixel(x, y), expected) << x << ',' << y;
         }
     }
+}
+
+// A canvas still of one colour holds no raster, and the window shows it with drawOn(). It must
+// show exactly the pixels of a canvas that drew everything into its raster from the start (one
+// whose image() was asked for first), in every state and at every pixel ratio.
+TEST(ImageCanvas, DrawOnShowsExactlyTheImagesPixels)
+{
+    struct Case {
+        const char* name;
+        void (*draw)(Canvas&);
+    };
+    const Case cases[] = {
+        {"new", [](Canvas&) {}},
+        {"one colour over all", [](Canvas& c) { Umriss(c).UmrissZuruecksetzen(); }},
+        {"over all with a border of another colour",
+         [](Canvas& c) {
+             c.setFillColor(clCream);
+             c.setPenColor(clMaroon);
+             c.setPenWidth(2);
+             c.rectangle(0, 0, kSeite, kSeite);
+         }},
+        {"over all without a border",
+         [](Canvas& c) {
+             c.setFillColor(clCream);
+             c.setPenColor(clMaroon);
+             c.setPenWidth(0);
+             c.rectangle(-5, -5, kSeite + 5, kSeite + 5);
+         }},
+        {"part of it",
+         [](Canvas& c) {
+             c.setFillColor(clCream);
+             c.setPenColor(clCream);
+             c.rectangle(0, 0, kSeite - 1, kSeite);
+         }},
+        {"reset, then a step",
+         [](Canvas& c) {
+             Umriss umriss(c);
+             umriss.UmrissZuruecksetzen();
+             umriss.UmrissSchritt(1);
+         }},
+        {"a step, then reset",
+         [](Canvas& c) {
+             Umriss umriss(c);
+             umriss.UmrissSchritt(1);
+             umriss.UmrissZuruecksetzen();
+         }},
+    };
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at ratio " + std::to_string(ratio));
+            ImageCanvas shown(ratio);
+            ImageCanvas held(ratio);
+            held.image();
+            c.draw(shown);
+            c.draw(held);
+            QImage screen(QSize(kSeite, kSeite) * ratio, QImage::Format_RGB32);
+            screen.setDevicePixelRatio(ratio);
+            screen.fill(Qt::green);
+            QPainter painter(&screen);
+            shown.drawOn(painter);
+            painter.end();
+            EXPECT_EQ(screen, held.image());
+            EXPECT_EQ(shown.image(), held.image());
+        }
+    }
+}
+
+TEST(ImageCanvas, TheImageOnceAskedForFollowsLaterDrawing)
+{
+    ImageCanvas canvas;
+    const QImage& image = canvas.image();
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+    Umriss(canvas).UmrissZuruecksetzen();
+    EXPECT_EQ(image.pixel(0, 0), rgb(clMaroon));
+    EXPECT_EQ(image.pixel(kSeite - 1, kSeite - 1), rgb(clMaroon));
 }
 
 // Pixels whose centre lies inside the outline by the even-odd rule, and pixels within 1.5 px of
