@@ -4,6 +4,7 @@
 // the bits of the hardware; a difference prints both and aborts.
 
 #include "numeric/SoftExtended.h"
+#include "tests/X87.h"
 
 #include <cinttypes>
 #include <cmath>
@@ -17,6 +18,8 @@ namespace {
 
 using zackenstern::ExtendedBits;
 using zackenstern::SoftExtended;
+using zackenstern::testing::bitsOf;
+using zackenstern::testing::hardware;
 
 static_assert(sizeof(long double) >= 10, "runs only where long double is the x87 format");
 
@@ -25,26 +28,6 @@ ExtendedBits read(const std::uint8_t* bytes)
     ExtendedBits b;
     std::memcpy(&b.significand, bytes, 8);
     std::memcpy(&b.signExponent, bytes + 8, 2);
-    return b;
-}
-
-long double hardware(ExtendedBits b)
-{
-    unsigned char raw[sizeof(long double)] = {};
-    std::memcpy(raw, &b.significand, 8);
-    std::memcpy(raw + 8, &b.signExponent, 2);
-    long double v = 0;
-    std::memcpy(&v, raw, sizeof v);
-    return v;
-}
-
-ExtendedBits bitsOf(long double v)
-{
-    unsigned char raw[sizeof(long double)];
-    std::memcpy(raw, &v, sizeof raw);
-    ExtendedBits b;
-    std::memcpy(&b.significand, raw, 8);
-    std::memcpy(&b.signExponent, raw + 8, 2);
     return b;
 }
 

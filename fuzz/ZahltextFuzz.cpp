@@ -5,11 +5,11 @@
 
 #include "statistics/Trennzeichen.h"
 #include "statistics/Zahltext.h"
+#include "tests/X87.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <string>
 
 namespace {
@@ -87,19 +87,9 @@ void checkText(const std::string& text, int p, int d, const Trennzeichen& t)
     }
 }
 
-// The fuzz targets run on x86-64, where long double is the x87 format: its ten bytes are the
-// value.
-static_assert(std::numeric_limits<long double>::digits == 64);
-zackenstern::Extended fromLongDouble(long double x)
-{
-    unsigned char raw[sizeof x];
-    std::memcpy(raw, &x, sizeof x);
-    std::uint64_t significand = 0;
-    std::uint16_t signExponent = 0;
-    std::memcpy(&significand, raw, 8);
-    std::memcpy(&signExponent, raw + 8, 2);
-    return zackenstern::Extended::fromBits(signExponent, significand);
-}
+// The fuzz targets run on x86-64, where long double is the x87 format.
+static_assert(zackenstern::testing::kLongDoubleIsX87);
+using zackenstern::testing::fromLongDouble;
 
 bool isNormal(zackenstern::Extended x)
 {

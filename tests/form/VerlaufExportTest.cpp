@@ -8,13 +8,12 @@
 #include "statistics/Verlauf.h"
 #include "statistics/Zahltext.h"
 #include "tests/RecordingCanvas.h"
+#include "tests/X87.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,18 +23,9 @@ namespace {
 
 using extended_literals::operator""_ext;
 
-// The tests run on x86-64, where long double is the x87 format: its ten bytes are the value.
-static_assert(std::numeric_limits<long double>::digits == 64);
-Extended vonLongDouble(long double x)
-{
-    unsigned char raw[sizeof x];
-    std::memcpy(raw, &x, sizeof x);
-    std::uint64_t significand = 0;
-    std::uint16_t signExponent = 0;
-    std::memcpy(&significand, raw, 8);
-    std::memcpy(&signExponent, raw + 8, 2);
-    return Extended::fromBits(signExponent, significand);
-}
+// The tests run on x86-64, where long double is the x87 format.
+static_assert(testing::kLongDoubleIsX87);
+using testing::fromLongDouble;
 
 class StoppedTimer final : public Timer {
 public:
@@ -116,7 +106,7 @@ TEST(VerlaufCsv, ReadsBackAsTheFiguresToEighteenDigits)
                 // Read back by the C library, correctly rounded to the x87 format of this
                 // test's processor.
                 char* end = nullptr;
-                const Extended read = vonLongDouble(std::strtold(number.c_str(), &end));
+                const Extended read = fromLongDouble(std::strtold(number.c_str(), &end));
                 ASSERT_EQ(*end, '\0') << number;
                 const Extended value = kWertLabels[i].wert(werte);
                 EXPECT_LE(abs(read - value), 1e-17_ext * abs(value)) << "step " << row << ": " << number;

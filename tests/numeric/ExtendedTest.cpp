@@ -3,6 +3,7 @@
 // hardware in the figures' own arithmetic.
 
 #include "numeric/Extended.h"
+#include "tests/X87.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -21,24 +21,14 @@ namespace {
 
 using namespace extended_literals;
 
-constexpr bool kHardwareIsExtended = std::numeric_limits<long double>::digits == 64
-    && std::numeric_limits<long double>::max_exponent == 16384;
+using zackenstern::testing::bitsOf;
+using zackenstern::testing::kLongDoubleIsX87;
 
 std::string hex(ExtendedBits b)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%04x:%016" PRIx64, b.signExponent, b.significand);
     return text;
-}
-
-ExtendedBits bitsOf(long double v)
-{
-    unsigned char raw[sizeof(long double)];
-    std::memcpy(raw, &v, sizeof raw);
-    ExtendedBits b;
-    std::memcpy(&b.significand, raw, 8);
-    std::memcpy(&b.signExponent, raw + 8, 2);
-    return b;
 }
 
 // Literals are rounded once, at compile time, to what an x87 compiler makes of the same
@@ -77,7 +67,7 @@ TEST(ExtendedTest, LiteralsAreRoundedOnceAtCompileTime)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(hex(c.value.bits()), hex(c.expected)) << c.text;
-        if (kHardwareIsExtended && c.expected.signExponent != 0x7fff) {
+        if (kLongDoubleIsX87 && c.expected.signExponent != 0x7fff) {
             EXPECT_EQ(hex(bitsOf(std::strtold(c.text, nullptr))), hex(c.expected)) << c.text;
         }
     }
@@ -179,7 +169,7 @@ TEST(ExtendedTest, DecimalExponentEstimate)
 // for bit the same. This is the calculation the engine makes (without its texts).
 TEST(ExtendedTest, FigureStepsGiveTheBitsOfTheHardware)
 {
-    if (!kHardwareIsExtended) {
+    if (!kLongDoubleIsX87) {
         GTEST_SKIP() << "long double is not the x87 extended format here";
     }
     double count = 1, total = 0;

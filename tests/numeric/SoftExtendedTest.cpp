@@ -4,6 +4,7 @@
 
 #include "numeric/SoftExtended.h"
 #include "numeric/Wide.h"
+#include "tests/X87.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -25,36 +25,17 @@
 namespace zackenstern {
 namespace {
 
-constexpr bool kHardwareIsExtended = std::numeric_limits<long double>::digits == 64
-    && std::numeric_limits<long double>::max_exponent == 16384;
+using zackenstern::testing::bitsOf;
+using zackenstern::testing::hardware;
+using zackenstern::testing::kLongDoubleIsX87;
 
 #define SKIP_WITHOUT_EXTENDED_HARDWARE()                                                          \
-    if (!kHardwareIsExtended) {                                                                   \
+    if (!kLongDoubleIsX87) {                                                                   \
         GTEST_SKIP() << "long double is not the x87 extended format here";                        \
     }
 
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 constexpr int kBias = SoftExtended::kBias;
-
-long double hardware(ExtendedBits b)
-{
-    unsigned char raw[sizeof(long double)] = {};
-    std::memcpy(raw, &b.significand, 8);
-    std::memcpy(raw + 8, &b.signExponent, 2);
-    long double v = 0;
-    std::memcpy(&v, raw, sizeof v);
-    return v;
-}
-
-ExtendedBits bitsOf(long double v)
-{
-    unsigned char raw[sizeof(long double)];
-    std::memcpy(raw, &v, sizeof raw);
-    ExtendedBits b;
-    std::memcpy(&b.significand, raw, 8);
-    std::memcpy(&b.signExponent, raw + 8, 2);
-    return b;
-}
 
 SoftExtended soft(ExtendedBits b) { return SoftExtended::fromBits(b.signExponent, b.significand); }
 
