@@ -4,7 +4,6 @@
 
 #include "window/Exports.h"
 #include "window/Program.h"
-#include "window/Start.h"
 #include "window/VerlaufWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -89,12 +88,3 @@ BENCHMARK(BM_Step)
 
 } // namespace
 } // namespace zackenstern
-
-int main(int argc, char** argv)
-{
-    zackenstern::Start start(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

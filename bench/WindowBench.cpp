@@ -1,7 +1,6 @@
 // Click to repainted window at step 6, against a bare Qt window repainting one label.
 
 #include "window/Program.h"
-#include "window/Start.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,12 +59,3 @@ BENCHMARK(BM_BareLabelRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zackenstern
-
-int main(int argc, char** argv)
-{
-    zackenstern::Start start(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
