@@ -48,17 +48,24 @@ run() { # OUT_PREFIX COMMAND... ; runs with the script on standard input
   "$@" >"$prefix.out" 2>"$prefix.err"
   echo $? >"$prefix.status"
 }
+# Compares the reference's output, errors and exit status under NAME with the candidate's;
+# shows at most LINES lines of each difference.
+# usage: same NAME LINES
+same() {
+  local part
+  for part in out err status; do
+    if ! cmp -s "$work/$1.want.$part" "$work/$1.got.$part"; then
+      echo "FAIL $1: $part differs" >&2
+      diff "$work/$1.want.$part" "$work/$1.got.$part" | head -"$2" >&2
+      failed=1
+    fi
+  done
+}
 for script in "${scripts[@]}"; do
   name=$(basename "$script" .script)
   run "$work/$name.want" "$reference" "$script"
   run "$work/$name.got" "${candidate[@]}" "$script"
-  for part in out err status; do
-    if ! cmp -s "$work/$name.want.$part" "$work/$name.got.$part"; then
-      echo "FAIL $name: $part differs" >&2
-      diff "$work/$name.want.$part" "$work/$name.got.$part" | head -20 >&2
-      failed=1
-    fi
-  done
+  same "$name" 20
   [[ $failed -eq 0 ]] && echo "same: $name ($(wc -l <"$work/$name.want.out") lines, exit $(cat "$work/$name.want.status"))"
 done
 # Wrong use: no such file, too many arguments.
@@ -67,12 +74,6 @@ run "$work/missing.got" "${candidate[@]}" /nonexistent/worksheet.script
 run "$work/usage.want" "$reference" one two
 run "$work/usage.got" "${candidate[@]}" one two
 for name in missing usage; do
-  for part in out err status; do
-    if ! cmp -s "$work/$name.want.$part" "$work/$name.got.$part"; then
-      echo "FAIL $name: $part differs" >&2
-      diff "$work/$name.want.$part" "$work/$name.got.$part" | head -5 >&2
-      failed=1
-    fi
-  done
+  same "$name" 5
 done
 exit $failed

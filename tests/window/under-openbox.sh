@@ -40,15 +40,23 @@ finish() {
 trap finish EXIT
 trap 'exit 143' TERM INT
 
+# Waits up to five seconds until `test FLAG FILE` holds while process PID runs; where it ended
+# or never got there, shows its LOG and stops.
+# usage: ready FLAG FILE PID LOG NAME
+ready() {
+  for _ in $(seq 250); do
+    [ "$1" "$2" ] && return 0
+    kill -0 "$3" 2>/dev/null || { cat "$4" >&2; exit 1; }
+    sleep 0.02
+  done
+  echo "$5 did not start" >&2
+  exit 1
+}
+
 # The server picks a free display number and writes it once it accepts connections.
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-for _ in $(seq 250); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.02
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+ready -s "$work/display" "$xvfb" "$work/xvfb.log" Xvfb
 export DISPLAY=":$(head -n1 "$work/display")"
 
 # The theme Debian's openbox starts with, and nothing of the user's own settings.
@@ -68,12 +76,7 @@ EOF
 # start-up command, which it does once it manages windows.
 HOME="$work" XDG_CONFIG_HOME="$work" openbox --sm-disable --config-file "$work/rc.xml" --startup "touch $work/ready" 2>"$work/openbox.log" &
 wm=$!
-for _ in $(seq 250); do
-  [ -e "$work/ready" ] && break
-  kill -0 "$wm" 2>/dev/null || { cat "$work/openbox.log" >&2; exit 1; }
-  sleep 0.02
-done
-[ -e "$work/ready" ] || { echo "openbox did not start" >&2; exit 1; }
+ready -e "$work/ready" "$wm" "$work/openbox.log" openbox
 
 # Without a session bus: the command reaches none of the caller's desktop services, and libdbus
 # does not look for a bus on the new display (where it leaks memory that LeakSanitizer reports).
