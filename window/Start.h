@@ -7,8 +7,8 @@
 
 namespace zackenstern {
 
-// The program's start up to a running application object, shared by main(), the window's tests
-// and the start-up probe, so that they all start alike:
+// The program's start up to a running application object, shared by main(), the window's tests,
+// the window's benchmarks and the start-up probe, so that they all start alike:
 // - extended precision for the figures, from the first computation on;
 // - where no window system can be reached, a plain message and exit status 1 instead of Qt's
 //   abort;

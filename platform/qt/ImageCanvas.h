@@ -15,7 +15,7 @@ namespace zackenstern {
 
 // The picture: a kBildSeite x kBildSeite raster in 24-bit colour (held as QImage::Format_RGB32, which draws
 // several times faster than packed 24-bit), drawn with QPainter without antialiasing.
-// The window shows image(); the headless driver saves it.
+// The window shows it with drawOn(); the headless driver saves image().
 //
 // On a screen with more device pixels per logical pixel, the window asks for that ratio: the
 // raster then has kBildSeite x ratio device pixels a side and the same polygons are drawn at that
