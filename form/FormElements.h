@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Fenster.h"
 #include "form/UserAction.h"
 #include "geometry/TColor.h"
 #include "statistics/Kennzahlen.h"
@@ -11,30 +12,34 @@
 
 namespace zackenstern {
 
-// Background colours of the clickable labels: as the window is built, and while the pointer is
-// over them.
-inline constexpr TColor kFarbeKlickLabel = 0xDCFFFF;     // red 255, green 255, blue 220
-inline constexpr TColor kFarbeOK = 0x80E0FF;             // red 255, green 224, blue 128
-inline constexpr TColor kFarbeKlickLabelHell = 0x80E0FF; // red 255, green 224, blue 128
-inline constexpr TColor kFarbeOKHell = 0x80FFFF;         // red 255, green 255, blue 128
+// The clickable labels' background colours while the pointer is over them; their colours as the
+// window is built are in kElemente.
+inline constexpr TColor kFarbeKlickLabelHell = kFarbeOK;
+inline constexpr TColor kFarbeOKHell = 0x80FFFF; // red 255, green 255, blue 128
 
 // What a handler can write to a label: its text, whether it is shown, and (for the clickable
 // labels) its background colour. A hidden label keeps its text.
 struct LabelZustand {
     std::string Caption;
     bool Visible = true;
-    TColor Color = kFarbeKlickLabel;
+    TColor Color = kFarbePanel;
 
     friend bool operator==(const LabelZustand&, const LabelZustand&) = default;
 };
 
+// A label as the window is built: its text and colour from kElemente, shown.
+inline LabelZustand wieGebaut(Element e)
+{
+    return {std::string(eintrag(e).text), true, eintrag(e).farbe};
+}
+
 // The state of every element of the window that the form's handlers write. It starts as the
 // window is built; the shell shows it after each handler has run to completion.
 struct FormElements {
-    LabelZustand Label_Schrittzahl{"0"};
-    LabelZustand Label_Schritt{"Schritt 1"};
-    LabelZustand Label_Automatik{"Automatik ein"};
-    LabelZustand Label_AnleitungOK{"OK", true, kFarbeOK};
+    LabelZustand Label_Schrittzahl{wieGebaut(Element::Label_Schrittzahl)};
+    LabelZustand Label_Schritt{wieGebaut(Element::Label_Schritt)};
+    LabelZustand Label_Automatik{wieGebaut(Element::Label_Automatik)};
+    LabelZustand Label_AnleitungOK{wieGebaut(Element::Label_AnleitungOK)};
     bool Panel_Anleitung_Visible = false;
     Wertanzeigen Werte;
 
@@ -46,21 +51,24 @@ enum class KlickLabel { Label_Schritt, Label_Automatik, Label_AnleitungOK };
 
 struct KlickLabelEintrag {
     KlickLabel label;
-    std::string_view name; // the element name, also the widget's object name
+    Element element; // its place, look and colour as the window is built are in kElemente
     LabelZustand FormElements::*zustand;
-    UserAction klick;      // what a click on it does
-    TColor farbe;          // as the window is built
-    TColor hell;           // while the pointer is over it
-    bool imPanelAnleitung; // lies on the instruction panel and is shown and hidden with it
+    UserAction klick; // what a click on it does
+    TColor hell;      // while the pointer is over it
+
+    constexpr std::string_view name() const { return zackenstern::name(element); }
+    constexpr TColor farbe() const { return eintrag(element).farbe; }
+    // Lies on the instruction panel and is shown and hidden with it.
+    constexpr bool imPanelAnleitung() const { return eintrag(element).eltern == Element::Panel_Anleitung; }
 };
 
 inline constexpr std::array<KlickLabelEintrag, 3> kKlickLabels{{
-    {KlickLabel::Label_Schritt, "Label_Schritt", &FormElements::Label_Schritt, UserAction::Schritt,
-     kFarbeKlickLabel, kFarbeKlickLabelHell, false},
-    {KlickLabel::Label_Automatik, "Label_Automatik", &FormElements::Label_Automatik,
-     UserAction::Automatik, kFarbeKlickLabel, kFarbeKlickLabelHell, false},
-    {KlickLabel::Label_AnleitungOK, "Label_AnleitungOK", &FormElements::Label_AnleitungOK,
-     UserAction::AnleitungOK, kFarbeOK, kFarbeOKHell, true},
+    {KlickLabel::Label_Schritt, Element::Label_Schritt, &FormElements::Label_Schritt, UserAction::Schritt,
+     kFarbeKlickLabelHell},
+    {KlickLabel::Label_Automatik, Element::Label_Automatik, &FormElements::Label_Automatik,
+     UserAction::Automatik, kFarbeKlickLabelHell},
+    {KlickLabel::Label_AnleitungOK, Element::Label_AnleitungOK, &FormElements::Label_AnleitungOK,
+     UserAction::AnleitungOK, kFarbeOKHell},
 }};
 
 constexpr const KlickLabelEintrag& eintrag(KlickLabel label)
@@ -77,38 +85,32 @@ static_assert([] {
     return true;
 }(), "kKlickLabels must be in the order of KlickLabel");
 
-// The two panels of figures: what the latest step added, and the totals.
-enum class Wertetafel { Panel_Neu, Panel1 };
-
-// The six value labels, in the order of `Wertanzeigen`. Each sits on its panel in row `zeile`
-// (0 at the top) under a title label.
+// The six value labels, in the order of `Wertanzeigen`. Each sits on its panel under a title
+// label (see kElemente).
 struct WertLabelEintrag {
-    std::string_view name; // the element name of the value label
+    Element element;
     std::string Wertanzeigen::*text;
-    std::string_view titelName; // the element name of the title label above it
-    std::string_view titel;     // the title's text (UTF-8)
-    Wertetafel tafel;
-    int zeile;
     Extended (*wert)(const Kennwerte&); // the figure the text shows, in its base unit
     std::string_view einheit;            // that unit (UTF-8); empty for a count
+
+    constexpr std::string_view name() const { return zackenstern::name(element); }
+    // The title label above it, and its text.
+    constexpr Element titelElement() const { return eintrag(element).titel; }
+    constexpr std::string_view titel() const { return eintrag(titelElement()).text; }
 };
 
 inline constexpr std::array<WertLabelEintrag, 6> kWertLabels{{
-    {"Label_DreieckeNeuAnzahl", &Wertanzeigen::Label_DreieckeNeuAnzahl, "Label_DreieckeNeu",
-     "neue Dreiecke", Wertetafel::Panel_Neu, 0,
+    {Element::Label_DreieckeNeuAnzahl, &Wertanzeigen::Label_DreieckeNeuAnzahl,
      [](const Kennwerte& k) { return Extended::fromDouble(k.neueDreiecke); }, ""},
-    {"Label_DreieckeGesamtAnzahl", &Wertanzeigen::Label_DreieckeGesamtAnzahl,
-     "Label_DreieckeGesamt", "Dreiecke insgesamt", Wertetafel::Panel1, 0,
+    {Element::Label_DreieckeGesamtAnzahl, &Wertanzeigen::Label_DreieckeGesamtAnzahl,
      [](const Kennwerte& k) { return Extended::fromDouble(k.dreieckeInsgesamt); }, ""},
-    {"Label_QMeterNeu", &Wertanzeigen::Label_QMeterNeu, "Label_FlaecheNeu", "neue Fläche",
-     Wertetafel::Panel_Neu, 2, [](const Kennwerte& k) { return k.neueFlaeche; }, "m²"},
-    {"Label_QMeterGesamt", &Wertanzeigen::Label_QMeterGesamt, "Label_FlaecheGesamt",
-     "Gesamt-Fläche", Wertetafel::Panel1, 2, [](const Kennwerte& k) { return k.gesamtFlaeche; },
+    {Element::Label_QMeterNeu, &Wertanzeigen::Label_QMeterNeu, [](const Kennwerte& k) { return k.neueFlaeche; },
      "m²"},
-    {"Label_MeterNeu", &Wertanzeigen::Label_MeterNeu, "Label_UmfangNeu", "neuer Umfang",
-     Wertetafel::Panel_Neu, 1, [](const Kennwerte& k) { return k.neuerUmfang; }, "m"},
-    {"Label_MeterGesamt", &Wertanzeigen::Label_MeterGesamt, "Label_UmfangGesamt", "Gesamt-Umfang",
-     Wertetafel::Panel1, 1, [](const Kennwerte& k) { return k.gesamtUmfang; }, "m"},
+    {Element::Label_QMeterGesamt, &Wertanzeigen::Label_QMeterGesamt,
+     [](const Kennwerte& k) { return k.gesamtFlaeche; }, "m²"},
+    {Element::Label_MeterNeu, &Wertanzeigen::Label_MeterNeu, [](const Kennwerte& k) { return k.neuerUmfang; }, "m"},
+    {Element::Label_MeterGesamt, &Wertanzeigen::Label_MeterGesamt,
+     [](const Kennwerte& k) { return k.gesamtUmfang; }, "m"},
 }};
 
 } // namespace zackenstern

@@ -32,11 +32,11 @@ void TForm1::NeueAnimation()
 {
     timer1_.stop();
     elements_.Label_Automatik.Caption = kAutomatikEin;
-    elements_.Label_Schrittzahl.Caption = "0";
+    elements_.Label_Schrittzahl.Caption = wieGebaut(Element::Label_Schrittzahl).Caption;
     anzahlSchritte_ = 0;
     kennzahlen_.KennzahlenZuruecksetzen(elements_.Werte);
     verlauf_.beginnen(elements_.Werte, kennzahlen_.werte());
-    elements_.Label_Schritt.Caption = schrittBeschriftung(1);
+    elements_.Label_Schritt.Caption = wieGebaut(Element::Label_Schritt).Caption;
     elements_.Label_Schritt.Visible = true;
     umriss_.UmrissZuruecksetzen();
 }
@@ -114,7 +114,7 @@ void TForm1::Label_MouseEnter(KlickLabel Sender)
 void TForm1::Label_MouseLeave(KlickLabel Sender)
 {
     const KlickLabelEintrag& label = eintrag(Sender);
-    (elements_.*label.zustand).Color = label.farbe;
+    (elements_.*label.zustand).Color = label.farbe();
 }
 
 } // namespace zackenstern

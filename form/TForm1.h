@@ -24,7 +24,7 @@ public:
     // The last step that stepping offers; later steps come only through automatic mode.
     static constexpr std::uint32_t kLetzterAngebotenerSchritt = 36;
 
-    static constexpr std::string_view kAutomatikEin = "Automatik ein";
+    static constexpr std::string_view kAutomatikEin = eintrag(Element::Label_Automatik).text;
     static constexpr std::string_view kAutomatikAus = "Automatik aus";
 
     // All four must outlive the form.

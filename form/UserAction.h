@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace zackenstern {
 
@@ -13,6 +16,31 @@ enum class UserAction {
     Anleitung,   // menu-bar command "Anleitung" or F1
     AnleitungOK, // click on Label_AnleitungOK
 };
+
+// The names the front ends give the actions: the page's, and the driver's script word.
+struct AktionName {
+    UserAction aktion;
+    std::string_view name;
+    std::string_view wort;
+    std::string_view bedeutung; // for the driver's help
+};
+
+inline constexpr std::array<AktionName, 5> kAktionen{{
+    {UserAction::Neu, "Neu", "new", "menu \"neu\" / F2"},
+    {UserAction::Schritt, "Schritt", "step", "a click on the step label (nothing while it is hidden)"},
+    {UserAction::Automatik, "Automatik", "auto", "a click on the automatic-mode label"},
+    {UserAction::Anleitung, "Anleitung", "help", "the menu-bar command \"Anleitung\" / F1"},
+    {UserAction::AnleitungOK, "AnleitungOK", "ok", "a click on the instructions' \"OK\" (nothing while they are hidden)"},
+}};
+
+static_assert([] {
+    for (std::size_t i = 0; i < kAktionen.size(); ++i) {
+        if (static_cast<std::size_t>(kAktionen[i].aktion) != i) {
+            return false;
+        }
+    }
+    return true;
+}(), "kAktionen must be in the order of UserAction");
 
 // Runs the handler of `action`. A click on a hidden label (the OK label is hidden with its
 // panel) is not delivered and does nothing. Exceptions from the handler propagate.

@@ -39,7 +39,7 @@ std::string verlaufTabText(const Verlauf& verlauf, std::span<const std::size_t> 
     std::string text(kSchrittTitel);
     for (const WertLabelEintrag& wert : kWertLabels) {
         text += '\t';
-        text += wert.titel;
+        text += wert.titel();
     }
     text += '\n';
     for (const std::size_t i : zeilen) {
@@ -58,7 +58,7 @@ std::string verlaufHtml(const Verlauf& verlauf, std::span<const std::size_t> zei
 {
     std::string html = "<meta charset=\"utf-8\"><table>\n<tr><th>" + htmlText(kSchrittTitel) + "</th>";
     for (const WertLabelEintrag& wert : kWertLabels) {
-        html += "<th>" + htmlText(wert.titel) + "</th>";
+        html += "<th>" + htmlText(wert.titel()) + "</th>";
     }
     html += "</tr>\n";
     for (const std::size_t i : zeilen) {
@@ -82,7 +82,7 @@ std::string verlaufCsv(const Verlauf& verlauf, const Trennzeichen& trennzeichen)
     std::string csv = "\xEF\xBB\xBF"; // the byte-order mark
     csv += csvFeld(kSchrittTitel, feldtrenner);
     for (const WertLabelEintrag& wert : kWertLabels) {
-        std::string titel(wert.titel);
+        std::string titel(wert.titel());
         if (!wert.einheit.empty()) {
             titel += " (" + std::string(wert.einheit) + ')';
         }

@@ -10,22 +10,55 @@ namespace zackenstern::headless {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, UserAction>, 5> kActionWords{{
-    {"new", UserAction::Neu},
-    {"step", UserAction::Schritt},
-    {"auto", UserAction::Automatik},
-    {"help", UserAction::Anleitung},
-    {"ok", UserAction::AnleitungOK},
-}};
-
 std::optional<UserAction> actionOf(std::string_view word)
 {
-    for (const auto& [w, action] : kActionWords) {
-        if (w == word) {
-            return action;
+    for (const AktionName& a : kAktionen) {
+        if (a.wort == word) {
+            return a.aktion;
         }
     }
     return std::nullopt;
+}
+
+std::string_view wordOf(UserAction action)
+{
+    return kAktionen[static_cast<std::size_t>(action)].wort;
+}
+
+// The position of `Line` among Command's alternatives.
+template <typename Line, typename Variant>
+struct IndexIn;
+template <typename Line, typename... Lines>
+struct IndexIn<Line, std::variant<Lines...>> {
+    static constexpr std::size_t value = [] {
+        constexpr std::array<bool, sizeof...(Lines)> same{std::is_same_v<Line, Lines>...};
+        std::size_t i = 0;
+        while (!same[i]) {
+            ++i;
+        }
+        return i;
+    }();
+};
+
+// The word of a kind of line other than ActionLine (see kBefehlsworte).
+template <typename Line>
+constexpr const Befehlswort& befehl()
+{
+    static_assert(!std::is_same_v<Line, ActionLine>, "an action's words are those of kAktionen");
+    return kBefehlsworte[IndexIn<Line, Command>::value - 1];
+}
+
+// "new, step, auto, help or ok"
+std::string actionWordList()
+{
+    std::string list;
+    for (const AktionName& a : kAktionen) {
+        if (!list.empty()) {
+            list += a.aktion == kAktionen.back().aktion ? " or " : ", ";
+        }
+        list += a.wort;
+    }
+    return list;
 }
 
 // A carriage return counts as a blank, so that scripts saved with Windows line ends read the same.
@@ -90,9 +123,14 @@ std::variant<std::vector<Word>, Unreadable> splitWords(std::string_view line)
     }
 }
 
-Unreadable wrongCount(std::string_view command, std::string_view expected)
+// A line of a known kind with the wrong words after its word.
+Unreadable wrongCount(std::string_view word, const Befehlswort& befehl)
 {
-    return Unreadable{std::string(command) + " takes " + std::string(expected)};
+    std::string what = std::string(word) + " takes " + std::string(befehl.argumente);
+    if (befehl.form != befehl.wort) {
+        what += ": " + std::string(befehl.form);
+    }
+    return Unreadable{std::move(what)};
 }
 
 ParsedLine interpret(const std::vector<Word>& words)
@@ -104,9 +142,9 @@ ParsedLine interpret(const std::vector<Word>& words)
     const std::string_view name = first.text;
     const std::size_t arguments = words.size() - 1;
 
-    if (name == "locale") {
+    if (name == befehl<LocaleLine>().wort) {
         if (arguments != 2 || !words[1].quoted || !words[2].quoted) {
-            return wrongCount(name, "two quoted texts: locale \"TS\" \"DS\"");
+            return wrongCount(name, befehl<LocaleLine>());
         }
         return Command{LocaleLine{words[1].text, words[2].text}};
     }
@@ -117,43 +155,45 @@ ParsedLine interpret(const std::vector<Word>& words)
     }
     if (const auto action = actionOf(name)) {
         if (arguments != 0) {
-            return wrongCount(name, "no words after it");
+            return wrongCount(name, {name, kKeineWorte, name, {}});
         }
         return Command{ActionLine{*action}};
     }
-    if (name == "tick") {
+    if (name == befehl<TickLine>().wort) {
         TickLine tick;
         for (std::size_t i = 1; i < words.size(); ++i) {
             const auto action = actionOf(words[i].text);
             if (!action) {
-                return Unreadable{"unknown waiting action " + shownInMessage(words[i].text)
-                                  + " (new, step, auto, help or ok)"};
+                return Unreadable{"unknown waiting action " + shownInMessage(words[i].text) + " ("
+                                  + actionWordList() + ")"};
             }
             tick.waiting.push_back(*action);
         }
         return Command{std::move(tick)};
     }
-    if (name == "no-timers" || name == "state" || name == "corners") {
+    const bool plain = name == befehl<NoTimersLine>().wort || name == befehl<StateLine>().wort
+        || name == befehl<CornersLine>().wort;
+    if (plain) {
         if (arguments != 0) {
-            return wrongCount(name, "no words after it");
+            return wrongCount(name, {name, kKeineWorte, name, {}});
         }
-        if (name == "no-timers") {
+        if (name == befehl<NoTimersLine>().wort) {
             return Command{NoTimersLine{}};
         }
-        if (name == "state") {
+        if (name == befehl<StateLine>().wort) {
             return Command{StateLine{}};
         }
         return Command{CornersLine{}};
     }
-    if (name == "picture") {
+    if (name == befehl<PictureLine>().wort) {
         if (arguments != 1) {
-            return wrongCount(name, "one file name: picture FILE");
+            return wrongCount(name, befehl<PictureLine>());
         }
         return Command{PictureLine{words[1].text}};
     }
-    if (name == "table") {
+    if (name == befehl<TableLine>().wort) {
         if (arguments != 1) {
-            return wrongCount(name, "one file name: table FILE");
+            return wrongCount(name, befehl<TableLine>());
         }
         return Command{TableLine{words[1].text}};
     }
@@ -269,40 +309,47 @@ std::string quoted(std::string_view text)
 
 std::string scriptLine(const Command& command)
 {
-    const auto word = [](UserAction action) {
-        for (const auto& [w, a] : kActionWords) {
-            if (a == action) {
-                return std::string(w);
-            }
-        }
-        return std::string();
-    };
     return std::visit(
-        [&](const auto& line) -> std::string {
+        [](const auto& line) -> std::string {
             using T = std::decay_t<decltype(line)>;
             if constexpr (std::is_same_v<T, ActionLine>) {
-                return word(line.action);
-            } else if constexpr (std::is_same_v<T, TickLine>) {
-                std::string text = "tick";
-                for (const UserAction a : line.waiting) {
-                    text += ' ' + word(a);
+                return std::string(wordOf(line.action));
+            } else {
+                std::string text(befehl<T>().wort);
+                if constexpr (std::is_same_v<T, TickLine>) {
+                    for (const UserAction a : line.waiting) {
+                        text += ' ';
+                        text += wordOf(a);
+                    }
+                } else if constexpr (std::is_same_v<T, LocaleLine>) {
+                    text += ' ' + quoted(line.tausender) + ' ' + quoted(line.dezimal);
+                } else if constexpr (std::is_same_v<T, PictureLine> || std::is_same_v<T, TableLine>) {
+                    text += ' ' + line.file;
                 }
                 return text;
-            } else if constexpr (std::is_same_v<T, LocaleLine>) {
-                return "locale " + quoted(line.tausender) + ' ' + quoted(line.dezimal);
-            } else if constexpr (std::is_same_v<T, NoTimersLine>) {
-                return "no-timers";
-            } else if constexpr (std::is_same_v<T, StateLine>) {
-                return "state";
-            } else if constexpr (std::is_same_v<T, CornersLine>) {
-                return "corners";
-            } else if constexpr (std::is_same_v<T, PictureLine>) {
-                return "picture " + line.file;
-            } else {
-                return "table " + line.file;
             }
         },
         command);
+}
+
+std::string hilfe()
+{
+    constexpr std::size_t kSpalte = 20;
+    std::string text = "Each line of a script is one of these; blank lines and lines starting with # are skipped.\n";
+    const auto zeile = [&](std::string_view form, std::string_view bedeutung) {
+        text += "  ";
+        text += form;
+        text.append(form.size() < kSpalte ? kSpalte - form.size() : 1, ' ');
+        text += bedeutung;
+        text += '\n';
+    };
+    for (const AktionName& a : kAktionen) {
+        zeile(a.wort, a.bedeutung);
+    }
+    for (const Befehlswort& b : kBefehlsworte) {
+        zeile(b.form, b.bedeutung);
+    }
+    return text;
 }
 
 } // namespace zackenstern::headless

@@ -2,6 +2,7 @@
 
 #include "form/UserAction.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -47,6 +48,36 @@ struct TableLine {
 
 using Command = std::variant<ActionLine, TickLine, LocaleLine, NoTimersLine, StateLine, CornersLine,
                              PictureLine, TableLine>;
+
+// The word that starts a line of each kind but ActionLine (whose words are those of kAktionen),
+// in the order of Command's alternatives after ActionLine. The reader, its messages and the
+// driver's help all take the words from here.
+struct Befehlswort {
+    std::string_view wort;
+    std::string_view argumente; // what follows the word, for a message; empty: anything
+    std::string_view form;      // the whole line as the help shows it
+    std::string_view bedeutung; // what the line stands for
+};
+
+inline constexpr std::string_view kKeineWorte = "no words after it";
+
+inline constexpr std::array<Befehlswort, std::variant_size_v<Command> - 1> kBefehlsworte{{
+    {"tick", "", "tick [ACTION ...]",
+     "1500 ms pass. If the timer runs, one tick arrives and first handles the listed ACTIONs, "
+     "which were waiting in the queue; otherwise the ACTIONs are handled in order and no tick comes"},
+    {"locale", "two quoted texts", "locale \"TS\" \"DS\"",
+     "the thousands and decimal separator settings change to these texts (\\\" and \\\\ escape)"},
+    {"no-timers", kKeineWorte, "no-timers",
+     "from now on, starting the timer fails as it does when the system has no timer left"},
+    {"state", kKeineWorte, "state", "prints the 12 lines of the form's state"},
+    {"corners", kKeineWorte, "corners", "prints the outline entries, one x,y per line"},
+    {"picture", "one file name", "picture FILE",
+     "writes the picture to FILE: as SVG when FILE ends in .svg (in any case), otherwise as PNG"},
+    {"table", "one file name", "table FILE", "writes the steps since the last reset to FILE as CSV"},
+}};
+
+// The help text: every line a script can hold, with what it stands for.
+std::string hilfe();
 
 // A line that holds nothing to do: blank, or a comment starting with '#'.
 struct Skip {};

@@ -135,16 +135,16 @@ std::string Session::stateText() const
     const FormElements& e = form_.elements();
     std::ostringstream out;
     out << "AnzahlSchritte " << form_.AnzahlSchritte() << '\n';
-    labelLine(out, "Label_Schrittzahl", e.Label_Schrittzahl);
+    labelLine(out, name(Element::Label_Schrittzahl), e.Label_Schrittzahl);
     // The labels on the instruction panel are summed up by the panel's own line.
     for (const KlickLabelEintrag& label : kKlickLabels) {
-        if (!label.imPanelAnleitung) {
-            labelLine(out, label.name, e.*label.zustand);
+        if (!label.imPanelAnleitung()) {
+            labelLine(out, label.name(), e.*label.zustand);
         }
     }
     out << "Panel_Anleitung " << shownOrHidden(e.Panel_Anleitung_Visible) << '\n';
     for (const WertLabelEintrag& wert : kWertLabels) {
-        out << wert.name << " shown " << quoted(e.Werte.*wert.text) << '\n';
+        out << wert.name() << " shown " << quoted(e.Werte.*wert.text) << '\n';
     }
     out << "Timer1 " << (timer1_.running() ? "running" : "stopped") << '\n';
     return out.str();

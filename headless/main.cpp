@@ -14,11 +14,13 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 namespace zackenstern::headless {
 namespace {
 
 constexpr const char* kName = "zackenstern-headless";
+constexpr const char* kUsage = "usage: zackenstern-headless [SCRIPT]  (reads standard input without SCRIPT)";
 
 int fail(const std::string& what, int status)
 {
@@ -57,7 +59,12 @@ int runScript(std::istream& script)
 int run(int argc, char** argv)
 {
     if (argc > 2) {
-        return fail("usage: zackenstern-headless [SCRIPT]  (reads standard input without SCRIPT)", 2);
+        return fail(kUsage, 2);
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::cout << kUsage << "\n\n" << hilfe();
+        std::cout.flush();
+        return std::cout ? 0 : 1;
     }
     if (argc == 2) {
         std::ifstream file(argv[1]);

@@ -22,24 +22,6 @@ namespace zackenstern::web {
 
 namespace {
 
-struct AktionName {
-    UserAction aktion;
-    std::string_view name;
-};
-
-// The actions the page names: the menu entries and keys. Clicks on the labels come with their
-// action from kKlickLabels.
-constexpr std::array<AktionName, 5> kAktionen{{
-    {UserAction::Neu, "Neu"},
-    {UserAction::Schritt, "Schritt"},
-    {UserAction::Automatik, "Automatik"},
-    {UserAction::Anleitung, "Anleitung"},
-    {UserAction::AnleitungOK, "AnleitungOK"},
-}};
-
-// The colour of the panels and of the value labels on them.
-constexpr TColor kPanelFarbe = 0xDCFFFF;
-
 class Json {
 public:
     Json& roh(std::string_view text)
@@ -71,14 +53,6 @@ public:
     Json& zahl(long long wert) { return roh(std::to_string(wert)); }
     Json& wahr(bool wert) { return roh(wert ? "true" : "false"); }
 
-    // A CSS colour "#rrggbb".
-    Json& farbe(TColor c)
-    {
-        std::array<char, 8> css{};
-        std::snprintf(css.data(), css.size(), "#%02x%02x%02x", redOf(c), greenOf(c), blueOf(c));
-        return text(css.data());
-    }
-
     // `"name":`
     Json& feld(std::string_view name) { return text(name).roh(":"); }
 
@@ -88,22 +62,65 @@ private:
     std::string text_;
 };
 
-std::string_view tafelName(Wertetafel tafel)
+const char* artName(Art art)
 {
-    switch (tafel) {
-    case Wertetafel::Panel_Neu:
-        return "Panel_Neu";
-    case Wertetafel::Panel1:
-        return "Panel1";
+    switch (art) {
+    case Art::Grund:
+        return "Grund";
+    case Art::Bild:
+        return "Bild";
+    case Art::Text:
+        return "Text";
+    case Art::Klick:
+        return "Klick";
+    case Art::Panel:
+        return "Panel";
+    case Art::Textfeld:
+        return "Textfeld";
     }
-    return {};
+    return "";
 }
 
-void labelJson(Json& json, std::string_view name, const LabelZustand& label, bool mitFarbe)
+const char* befehlName(Befehl befehl)
 {
-    json.feld(name).roh("{").feld("text").text(label.Caption).roh(",").feld("sichtbar").wahr(label.Visible);
+    switch (befehl) {
+    case Befehl::Menue:
+        return "Menue";
+    case Befehl::Neu:
+        return "Neu";
+    case Befehl::Anleitung:
+        return "Anleitung";
+    case Befehl::Verlauf:
+        return "Verlauf";
+    case Befehl::BildSpeichern:
+        return "BildSpeichern";
+    case Befehl::Beenden:
+        return "Beenden";
+    case Befehl::Keiner:
+        return "Keiner";
+    }
+    return "";
+}
+
+const TastenName* tastenName(Taste taste)
+{
+    for (const TastenName& t : kTastenNamen) {
+        if (t.taste == taste) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+// One label of the form's state: its text, whether it is shown, what a screen reader hears, and
+// for a clickable label its colour.
+void labelJson(Json& json, Element element, const LabelZustand& label, bool mitFarbe)
+{
+    json.feld(name(element)).roh("{").feld("text").text(label.Caption).roh(",");
+    json.feld("sichtbar").wahr(label.Visible).roh(",");
+    json.feld("zugang").text(zugangsname(element, label.Caption));
     if (mitFarbe) {
-        json.roh(",").feld("farbe").farbe(label.Color);
+        json.roh(",").feld("farbe").zahl(label.Color);
     }
     json.roh("}");
 }
@@ -139,49 +156,64 @@ std::optional<std::string_view> einstellung(const char* text)
 
 } // namespace
 
-std::string bildBeschreibung(std::uint32_t n)
-{
-    if (n == 0) {
-        return "Weinroter Grund, noch ohne Figur";
-    }
-    if (n == 1) {
-        return "Cremefarbenes Dreieck auf weinrotem Grund";
-    }
-    const std::uint32_t gezeichnet = std::min(n, Umriss::kLetzterZeichenschritt);
-    return "Cremefarbene Schneeflocke nach Schritt " + std::to_string(gezeichnet) + " mit "
-        + std::to_string(Umriss::eckenNachSchritt(gezeichnet)) + " Ecken auf weinrotem Grund";
-}
-
 std::string aufbauJson()
 {
     Json json;
-    json.roh("{").feld("klickLabels").roh("[");
+    json.roh("{").feld("titel").text(kFenstertitel).roh(",");
+    json.feld("form").text(kFormName).roh(",").feld("menueleiste").text(kMenueleiste).roh(",");
+    json.feld("elemente").roh("[");
+    for (const ElementEintrag& e : kElemente) {
+        json.roh(e.element == kElemente.front().element ? "{" : ",{");
+        json.feld("name").text(e.name).roh(",");
+        json.feld("art").text(artName(e.art)).roh(",");
+        json.feld("eltern").text(name(e.eltern)).roh(",");
+        json.feld("x").zahl(e.x).roh(",").feld("y").zahl(e.y).roh(",");
+        json.feld("breite").zahl(e.breite).roh(",").feld("hoehe").zahl(e.hoehe).roh(",");
+        json.feld("schrift").zahl(e.schrift.pixel).roh(",").feld("fett").wahr(e.schrift.fett).roh(",");
+        json.feld("farbe").zahl(e.farbe).roh(",");
+        json.feld("text").text(e.text).roh(",");
+        json.feld("zugang").text(zugangsname(e.element, e.text)).roh("}");
+    }
+    json.roh("],").feld("klickLabels").roh("[");
     for (const KlickLabelEintrag& label : kKlickLabels) {
         json.roh(label.label == kKlickLabels.front().label ? "{" : ",{");
-        json.feld("name").text(label.name).roh(",");
+        json.feld("name").text(label.name()).roh(",");
         json.feld("nummer").zahl(static_cast<int>(label.label)).roh(",");
-        json.feld("klick").zahl(static_cast<int>(label.klick)).roh(",");
-        json.feld("imPanelAnleitung").wahr(label.imPanelAnleitung).roh("}");
+        json.feld("klick").zahl(static_cast<int>(label.klick)).roh("}");
     }
-    json.roh("],").feld("wertLabels").roh("[");
-    for (std::size_t i = 0; i < kWertLabels.size(); ++i) {
-        const WertLabelEintrag& wert = kWertLabels[i];
-        json.roh(i == 0 ? "{" : ",{");
-        json.feld("name").text(wert.name).roh(",");
-        json.feld("titelName").text(wert.titelName).roh(",");
-        json.feld("titel").text(wert.titel).roh(",");
-        json.feld("tafel").text(tafelName(wert.tafel)).roh(",");
-        json.feld("zeile").zahl(wert.zeile).roh("}");
+    json.roh("],").feld("menues").roh("[");
+    for (const MenueEintrag& m : kMenues) {
+        json.roh(&m == &kMenues.front() ? "{" : ",{");
+        json.feld("name").text(m.name).roh(",");
+        json.feld("menue").text(m.menue).roh(",");
+        json.feld("text").text(m.text).roh(",");
+        json.feld("befehl").text(befehlName(m.befehl)).roh(",");
+        if (istAktion(m.befehl)) {
+            json.feld("aktion").zahl(static_cast<int>(aktionVon(m.befehl))).roh(",");
+        }
+        if (const TastenName* taste = tastenName(m.kuerzel.taste)) {
+            json.feld("taste").text(taste->web).roh(",");
+            json.feld("strg").wahr(m.kuerzel.strg).roh(",");
+            json.feld("gezeigt").text(m.kuerzelGezeigt ? taste->gezeigt : "").roh(",");
+        }
+        json.feld("trennerDavor").wahr(m.trennerDavor).roh(",");
+        json.feld("fehltImBrowser").text(m.fehltImBrowser).roh("}");
     }
     json.roh("],").feld("aktionen").roh("{");
-    for (std::size_t i = 0; i < kAktionen.size(); ++i) {
-        json.roh(i == 0 ? "" : ",").feld(kAktionen[i].name).zahl(static_cast<int>(kAktionen[i].aktion));
+    for (const AktionName& a : kAktionen) {
+        json.roh(a.aktion == kAktionen.front().aktion ? "" : ",").feld(a.name).zahl(static_cast<int>(a.aktion));
     }
     json.roh("},").feld("farben").roh("{");
-    json.feld("grund").farbe(clCream).roh(",");
-    json.feld("panel").farbe(kPanelFarbe).roh(",");
-    json.feld("weinrot").farbe(clMaroon).roh("},");
-    json.feld("bildSeite").zahl(kBildSeite).roh(",");
+    json.feld("grund").zahl(kFarbeGrund).roh(",");
+    json.feld("panel").zahl(kFarbePanel).roh(",");
+    json.feld("text").zahl(kFarbeText).roh(",");
+    json.feld("bevelHell").zahl(kFarbeBevelHell).roh(",");
+    json.feld("bevelSchatten").zahl(kFarbeBevelSchatten).roh("},");
+    json.feld("schriften").roh("[");
+    for (const std::string_view familie : kSchriftfamilien) {
+        json.roh(familie == kSchriftfamilien.front() ? "" : ",").text(familie);
+    }
+    json.roh("],").feld("bildSeite").zahl(kBildSeite).roh(",");
     json.feld("eckpunkte").zahl(static_cast<long long>(Umriss::kEintraege)).roh(",");
     json.feld("intervallMs").zahl(Timer::kIntervalMs).roh("}");
     return json.fertig();
@@ -196,14 +228,14 @@ std::string zustandJson(const WebProgram& program)
     json.feld("Panel_Anleitung").wahr(e.Panel_Anleitung_Visible).roh(",");
     json.feld("bild").text(bildBeschreibung(program.form.AnzahlSchritte())).roh(",");
     json.feld("labels").roh("{");
-    labelJson(json, "Label_Schrittzahl", e.Label_Schrittzahl, false);
+    labelJson(json, Element::Label_Schrittzahl, e.Label_Schrittzahl, false);
     for (const KlickLabelEintrag& label : kKlickLabels) {
         json.roh(",");
-        labelJson(json, label.name, e.*label.zustand, true);
+        labelJson(json, label.element, e.*label.zustand, true);
     }
     for (const WertLabelEintrag& wert : kWertLabels) {
-        json.roh(",").feld(wert.name).roh("{").feld("text").text(e.Werte.*wert.text).roh(",");
-        json.feld("sichtbar").wahr(true).roh("}");
+        json.roh(",");
+        labelJson(json, wert.element, {e.Werte.*wert.text, true, eintrag(wert.element).farbe}, false);
     }
     json.roh("}}");
     return json.fertig();

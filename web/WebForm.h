@@ -29,14 +29,13 @@ struct WebProgram {
 
 // The texts the page reads from the engine, as JSON (UTF-8).
 //
-// The elements that the engine's tables describe: the clickable labels with the action a click
-// performs, the value labels with their titles, panels and rows, the user actions by name, the
-// picture's side, the number of outline entries, the colours, and the timer's interval.
+// The window's description (form/Fenster.h): every element with its place, look, text and
+// accessible name, the menus with their shortcuts, the colours and fonts; the clickable labels
+// with the action a click performs, the user actions by name, the picture's side, the number of
+// outline entries and the timer's interval. Colours are TColor numbers.
 std::string aufbauJson();
-// The form's state after a handler: every label's caption, visibility and colour, the
-// instruction panel, the step count, whether Timer1 runs, and the picture's description.
+// The form's state after a handler: every label's caption, visibility, accessible name and
+// (for the clickable labels) colour, the instruction panel, the step count, whether Timer1 runs, and the picture's description.
 std::string zustandJson(const WebProgram& program);
-// What the picture shows after `n` steps, for screen readers.
-std::string bildBeschreibung(std::uint32_t n);
 
 } // namespace zackenstern::web

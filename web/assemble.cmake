@@ -2,7 +2,7 @@
 # WebAssembly inside it as base64), the page's modules, its style sheet and the icon, all inline,
 # and a Content-Security-Policy that lets the page load nothing from anywhere.
 #
-# cmake -DTEMPLATE=... -DCSS=... -DMODULES="a.js|b.js" -DENGINE=... -DICON=... -DVERSION=...
+# cmake -DTEMPLATE=... -DCSS=... -DMODULES="a.js|b.js" -DENGINE=... -DICON=...
 #       -DOUTPUT=... -P assemble.cmake
 # MODULES are ES modules in an order where each comes after those it imports; they share one
 # module script, so their top-level names must differ.
@@ -98,7 +98,6 @@ set(csp "default-src 'none'; script-src ${motor_hash} ${seite_hash} 'wasm-unsafe
 
 einsetzen("<!--ZS:CSP-->" "${csp}")
 einsetzen("<!--ZS:ICON-->" "${icon}")
-einsetzen("<!--ZS:VERSION-->" "${VERSION}")
 einsetzen("<!--ZS:CSS-->" "${css}")
 einsetzen("<!--ZS:MOTOR-->" "${motor}")
 einsetzen("<!--ZS:SEITE-->" "${seite}")

@@ -32,31 +32,26 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <map>
 
 namespace zackenstern {
 
 namespace {
 
-// The colours of the panels and of the text on them.
-constexpr TColor kPanelFarbe = 0xDCFFFF;
-constexpr TColor kFensterText = 0x000000;
-// The raised bevel of a panel: the platform's highlight and shadow colours.
-const QColor kBevelHell(255, 255, 255);
-const QColor kBevelSchatten(160, 160, 160);
-
-// The elements are laid out for "MS Sans Serif". Where the machine lacks it, Liberation Sans
-// stands in: at these pixel heights its title widths come within 2 px. The family is looked up
-// once, which also spares Qt a fallback search for every size, and only among the installed
-// families: QFontDatabase::hasFamily() would first pass each name through the font
-// configuration's substitution rules, a noticeable part of start-up, and would answer yes only
-// more often, for a family that is not installed but mapped to another.
+// The elements are laid out for the first of the families in kSchriftfamilien that the machine
+// has, else the desktop's general font. The family is looked up once, which also spares Qt a
+// fallback search for every size, and only among the installed families:
+// QFontDatabase::hasFamily() would first pass each name through the font configuration's
+// substitution rules, a noticeable part of start-up, and would answer yes only more often, for a
+// family that is not installed but mapped to another.
 const QString& schriftfamilie()
 {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
-        for (const QString& candidate : {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
-            if (installed.contains(candidate, Qt::CaseInsensitive)) {
-                return candidate;
+        for (const std::string_view candidate : kSchriftfamilien) {
+            const QString name = QString::fromUtf8(candidate.data(), static_cast<qsizetype>(candidate.size()));
+            if (installed.contains(name, Qt::CaseInsensitive)) {
+                return name;
             }
         }
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
@@ -64,11 +59,11 @@ const QString& schriftfamilie()
     return family;
 }
 
-QFont schrift(int pixelHeight, bool bold = false)
+QFont schrift(Schrift s)
 {
     QFont font(schriftfamilie());
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
+    font.setPixelSize(s.pixel);
+    font.setBold(s.fett);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
 }
@@ -81,69 +76,23 @@ void setBackground(QWidget* widget, TColor color)
         return;
     }
     palette.setColor(QPalette::Window, wanted);
-    palette.setColor(QPalette::WindowText, toQColor(kFensterText));
+    palette.setColor(QPalette::WindowText, toQColor(kFarbeText));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
-// A label whose size follows its text: as wide as the text, 20 px high for 16 px text; its
-// left edge stays where it is. Opaque in its parent's colour.
-QLabel* textLabel(QWidget* parent, const char* name, QPoint at, bool bold, TColor color,
-                  const QString& text = {})
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(schrift(16, bold));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setContentsMargins(0, 0, 0, 0);
-    label->setTextFormat(Qt::PlainText);
-    label->move(at);
-    setBackground(label, color);
-    label->setText(text);
-    return label;
-}
-
+// A label as wide as its text; its height and its left edge stay where they are.
 void fitToText(QLabel* label)
 {
-    constexpr int kHoehe16px = 20;
-    const QSize size(label->fontMetrics().horizontalAdvance(label->text()), kHoehe16px);
+    const QSize size(label->fontMetrics().horizontalAdvance(label->text()), label->height());
     if (label->size() != size) {
         label->resize(size);
     }
 }
 
-QFrame* panel(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(geometry);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    frame->setLineWidth(1);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Light, kBevelHell);
-    palette.setColor(QPalette::Dark, kBevelSchatten);
-    frame->setPalette(palette);
-    setBackground(frame, kPanelFarbe);
-    return frame;
-}
-
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString bildBeschreibung(std::uint32_t n)
-{
-    if (n == 0) {
-        return QStringLiteral("Weinroter Grund, noch ohne Figur");
-    }
-    if (n == 1) {
-        return QStringLiteral("Cremefarbenes Dreieck auf weinrotem Grund");
-    }
-    const std::uint32_t gezeichnet = std::min(n, Umriss::kLetzterZeichenschritt);
-    return QStringLiteral("Cremefarbene Schneeflocke nach Schritt %1 mit %2 Ecken auf weinrotem Grund")
-        .arg(gezeichnet)
-        .arg(Umriss::eckenNachSchritt(gezeichnet));
 }
 
 // The window's icon in every size the build made ready (see window/CMakeLists.txt).
@@ -159,11 +108,37 @@ QIcon programmIcon()
     return icon;
 }
 
-const QString kAnleitung = QStringLiteral(
-    "Bei einem Gleichseitigen Dreieck werden auf die mittleren \n"
-    "Drittel der Seiten wieder gleichseitige Dreiecke aufgesetzt.\n"
-    "Mit den neuen Seiten der so entstandenen Figur wird \n"
-    "wieder genauso verfahren.");
+QKeySequence tastenfolge(Kuerzel kuerzel)
+{
+    const Qt::Key key = [&] {
+        switch (kuerzel.taste) {
+        case Taste::F1:
+            return Qt::Key_F1;
+        case Taste::F2:
+            return Qt::Key_F2;
+        case Taste::F3:
+            return Qt::Key_F3;
+        case Taste::Escape:
+            return Qt::Key_Escape;
+        case Taste::S:
+            return Qt::Key_S;
+        case Taste::Keine:
+            break;
+        }
+        return Qt::Key_unknown;
+    }();
+    if (key == Qt::Key_unknown) {
+        return {};
+    }
+    return kuerzel.strg ? QKeySequence(Qt::CTRL | key) : QKeySequence(key);
+}
+
+// The instruction panel and what lies on it are built when the form first shows the panel: its
+// text box and its font cost start-up time for an element that starts hidden.
+constexpr bool spaetGebaut(const ElementEintrag& e)
+{
+    return e.element == Element::Panel_Anleitung || e.eltern == Element::Panel_Anleitung;
+}
 
 } // namespace
 
@@ -171,11 +146,12 @@ MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1
     : form_(form), picture_(picture)
 {
     installAccessibility();
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Zackenstern"));
+    setObjectName(fromUtf8(kFormName));
+    setWindowTitle(fromUtf8(kFenstertitel));
     setWindowIcon(programmIcon());
-    setBackground(this, clCream);
-    setFont(schrift(11));
+    const ElementEintrag& client = eintrag(Element::Client);
+    setBackground(this, client.farbe);
+    setFont(schrift(client.schrift));
 
     // When the client area is smaller than the elements, scroll bars appear and the elements
     // stay where they are.
@@ -183,16 +159,17 @@ MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(false);
     scroll->setFocusPolicy(Qt::NoFocus);
-    setBackground(scroll->viewport(), clCream);
+    setBackground(scroll->viewport(), client.farbe);
     // The scroll area shows no text, yet its size hint measures its font. The menu bar's font,
     // loaded anyway, spares loading the window's 11 px font for that alone; every element
     // inside sets its own font.
     scroll->setFont(QApplication::font());
-    auto* client = new QWidget;
-    client->setFixedSize(kClientContent);
-    setBackground(client, clCream);
-    buildElements(client);
-    scroll->setWidget(client);
+    for (const ElementEintrag& e : kElemente) {
+        if (!spaetGebaut(e)) {
+            build(e);
+        }
+    }
+    scroll->setWidget(widgets_[static_cast<std::size_t>(Element::Client)]);
     setCentralWidget(scroll);
     buildMenu();
 
@@ -209,104 +186,121 @@ MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildElements(QWidget* client)
+void MainWindow::build(const ElementEintrag& e)
 {
-    client_ = client;
-    // Created back to front: the panels lie in front of the picture and the labels. The
-    // instruction panel comes last, when it is first shown (see buildAnleitung).
-    Image1 = new PictureView(picture_, client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Bild der Schneeflocke"));
-    Image1->setGeometry(9, 9, kBildSeite, kBildSeite);
-
-    fitToText(textLabel(client, "Label_Schritte", {525, 30}, false, clCream, QStringLiteral("Schrittzahl")));
-    Label_Schrittzahl = textLabel(client, "Label_Schrittzahl", {525, 54}, true, clCream);
-
-    for (const KlickLabelEintrag& label : kKlickLabels) {
-        if (!label.imPanelAnleitung) {
-            klickLabels_[static_cast<std::size_t>(label.label)] = buildClickable(label, client);
+    QWidget* parent = e.element == Element::Client ? nullptr : widget(e.eltern);
+    QWidget* made = nullptr;
+    switch (e.art) {
+    case Art::Grund:
+        made = new QWidget(parent);
+        break;
+    case Art::Bild:
+        made = new PictureView(picture_, parent);
+        break;
+    case Art::Text: {
+        auto* label = new QLabel(parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setContentsMargins(0, 0, 0, 0);
+        label->setTextFormat(Qt::PlainText);
+        made = label;
+        break;
+    }
+    case Art::Klick:
+        made = buildClickable(e, parent);
+        break;
+    case Art::Panel: {
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        frame->setLineWidth(1);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::Light, toQColor(kFarbeBevelHell));
+        palette.setColor(QPalette::Dark, toQColor(kFarbeBevelSchatten));
+        frame->setPalette(palette);
+        made = frame;
+        break;
+    }
+    case Art::Textfeld:
+        made = buildMemo(e, parent);
+        break;
+    }
+    made->setObjectName(fromUtf8(e.name));
+    if (e.art == Art::Grund) {
+        made->setFixedSize(e.breite, e.hoehe);
+    } else {
+        made->setGeometry(e.x, e.y, e.breite, e.hoehe);
+    }
+    if (e.schrift.pixel > 0 && e.art != Art::Grund) {
+        made->setFont(schrift(e.schrift));
+    }
+    if (e.art != Art::Bild && e.art != Art::Textfeld) {
+        setBackground(made, e.farbe);
+    }
+    if (auto* label = qobject_cast<QLabel*>(made)) {
+        label->setText(fromUtf8(e.text));
+        if (e.breite == 0) {
+            fitToText(label);
         }
     }
-
-    QFrame* Panel_Neu = panel(client, "Panel_Neu", {519, 88, 240, 150});
-    Panel_Neu->setAccessibleName(QStringLiteral("Der letzte Schritt"));
-    QFrame* Panel1 = panel(client, "Panel1", {519, 240, 240, 150});
-    Panel1->setAccessibleName(QStringLiteral("Insgesamt"));
-    for (std::size_t i = 0; i < kWertLabels.size(); ++i) {
-        const WertLabelEintrag& wert = kWertLabels[i];
-        QFrame* tafel = wert.tafel == Wertetafel::Panel_Neu ? Panel_Neu : Panel1;
-        const int top = 6 + 48 * wert.zeile;
-        const QByteArray titelName(wert.titelName.data(), static_cast<qsizetype>(wert.titelName.size()));
-        const QByteArray name(wert.name.data(), static_cast<qsizetype>(wert.name.size()));
-        fitToText(textLabel(tafel, titelName.constData(), {6, top}, false, kPanelFarbe, fromUtf8(wert.titel)));
-        wertLabels_[i] = textLabel(tafel, name.constData(), {6, top + 18}, true, kPanelFarbe);
+    if (e.zugang == Zugang::Name) {
+        made->setAccessibleName(QString::fromStdString(zugangsname(e.element, {})));
     }
+    if (e.element == Element::Panel_Anleitung) {
+        made->hide(); // the form shows it
+    }
+    widgets_[static_cast<std::size_t>(e.element)] = made;
+}
+
+QWidget* MainWindow::widget(Element e) const
+{
+    return widgets_[static_cast<std::size_t>(e)];
 }
 
 void MainWindow::buildAnleitung()
 {
-    // The last child of the client area, so it lies in front of the picture and the labels.
-    Panel_Anleitung = panel(client_, "Panel_Anleitung", {30, 45, 432, 132});
-    Panel_Anleitung->setAccessibleName(QStringLiteral("Anleitung"));
-    Panel_Anleitung->hide();
-    Memo_Anleitung = new QPlainTextEdit(Panel_Anleitung);
-    Memo_Anleitung->setObjectName(QStringLiteral("Memo_Anleitung"));
-    Memo_Anleitung->setGeometry(6, 6, 423, 87);
-    Memo_Anleitung->setFont(schrift(16));
-    Memo_Anleitung->setFrameShape(QFrame::NoFrame);
-    Memo_Anleitung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo_Anleitung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo_Anleitung->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // As in a standard multi-line edit box, Tab moves the focus on instead of inserting a tab
-    // (see eventFilter).
-    Memo_Anleitung->setTabChangesFocus(true);
-    Memo_Anleitung->installEventFilter(this);
-    Memo_Anleitung->document()->setDocumentMargin(1);
-    QPalette memoPalette = Memo_Anleitung->palette();
-    memoPalette.setColor(QPalette::Base, toQColor(kPanelFarbe));
-    memoPalette.setColor(QPalette::Text, toQColor(kFensterText));
-    Memo_Anleitung->setPalette(memoPalette);
-    Memo_Anleitung->setPlainText(kAnleitung);
-    Memo_Anleitung->setAccessibleName(QStringLiteral("Anleitungstext"));
-
-    for (const KlickLabelEintrag& label : kKlickLabels) {
-        if (label.imPanelAnleitung) {
-            klickLabels_[static_cast<std::size_t>(label.label)] = buildClickable(label, Panel_Anleitung);
+    for (const ElementEintrag& e : kElemente) {
+        if (spaetGebaut(e)) {
+            build(e);
         }
     }
 }
 
-ClickableLabel* MainWindow::buildClickable(const KlickLabelEintrag& label, QWidget* parent)
+QPlainTextEdit* MainWindow::buildMemo(const ElementEintrag& e, QWidget* parent)
 {
-    struct Platz {
-        QRect geometry;
-        int pixelHeight;
-        bool bold;
-    };
-    const Platz platz = [&]() -> Platz {
-        switch (label.label) {
-        case KlickLabel::Label_Schritt:
-            return {{555, 420, 120, 30}, 20, false};
-        case KlickLabel::Label_Automatik:
-            return {{555, 468, 120, 30}, 20, false};
-        case KlickLabel::Label_AnleitungOK:
-            return {{186, 93, 60, 30}, 13, true}; // on the instruction panel
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // As in a standard multi-line edit box, Tab moves the focus on instead of inserting a tab
+    // (see eventFilter).
+    memo->setTabChangesFocus(true);
+    memo->installEventFilter(this);
+    memo->document()->setDocumentMargin(1);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, toQColor(e.farbe));
+    palette.setColor(QPalette::Text, toQColor(kFarbeText));
+    memo->setPalette(palette);
+    memo->setPlainText(fromUtf8(e.text));
+    Memo_Anleitung = memo;
+    return memo;
+}
+
+ClickableLabel* MainWindow::buildClickable(const ElementEintrag& e, QWidget* parent)
+{
+    auto* label = new ClickableLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    for (const KlickLabelEintrag& klick : kKlickLabels) {
+        if (klick.element != e.element) {
+            continue;
         }
-        return {};
-    }();
-    auto* widget = new ClickableLabel(parent);
-    widget->setObjectName(fromUtf8(label.name));
-    widget->setFont(schrift(platz.pixelHeight, platz.bold));
-    widget->setTextFormat(Qt::PlainText);
-    widget->setGeometry(platz.geometry);
-    setBackground(widget, label.farbe);
-    const KlickLabel which = label.label;
-    connect(widget, &ClickableLabel::clicked, this, [this, which] { deliver(eintrag(which).klick); });
-    connect(widget, &ClickableLabel::entered, this,
-            [this, which] { handle([this, which] { form_.Label_MouseEnter(which); }); });
-    connect(widget, &ClickableLabel::left, this,
-            [this, which] { handle([this, which] { form_.Label_MouseLeave(which); }); });
-    return widget;
+        const KlickLabel which = klick.label;
+        connect(label, &ClickableLabel::clicked, this, [this, which] { deliver(eintrag(which).klick); });
+        connect(label, &ClickableLabel::entered, this,
+                [this, which] { handle([this, which] { form_.Label_MouseEnter(which); }); });
+        connect(label, &ClickableLabel::left, this,
+                [this, which] { handle([this, which] { form_.Label_MouseLeave(which); }); });
+    }
+    return label;
 }
 
 void MainWindow::deliver(UserAction action)
@@ -317,46 +311,56 @@ void MainWindow::deliver(UserAction action)
 void MainWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setObjectName(fromUtf8(kMenueleiste));
     bar->setFont(QApplication::font()); // menus keep the desktop's menu font
 
-    QMenu* spiel = bar->addMenu(QStringLiteral("Animation"));
-    spiel->setObjectName(QStringLiteral("MainMenu_Spiel"));
-    QAction* neu = spiel->addAction(QStringLiteral("neu"));
-    neu->setObjectName(QStringLiteral("MainMenu_SpielNeu"));
-    neu->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(neu, &QAction::triggered, this, [this] { deliver(UserAction::Neu); });
-    QAction* verlauf = spiel->addAction(QStringLiteral("Verlauf …"));
-    verlauf->setObjectName(QStringLiteral("MainMenu_SpielVerlauf"));
-    verlauf->setShortcut(QKeySequence(Qt::Key_F3));
-    connect(verlauf, &QAction::triggered, this, [this] { handle([this] { showVerlauf(); }); });
-    QAction* bild = spiel->addAction(QStringLiteral("Bild speichern …"));
-    bild->setObjectName(QStringLiteral("MainMenu_SpielBildSpeichern"));
-    bild->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(bild, &QAction::triggered, this, [this] { handle([this] { exports().askAndSavePicture(this); }); });
-    spiel->addSeparator();
-    QAction* beenden = spiel->addAction(QStringLiteral("beenden"));
-    beenden->setObjectName(QStringLiteral("MainMenu_SpielBeenden"));
-    beenden->setShortcut(QKeySequence(Qt::Key_Escape));
-    // Closing asks nothing and saves nothing.
-    connect(beenden, &QAction::triggered, this, [this] { handle([this] { close(); }); });
+    std::map<std::string_view, QMenu*> menus;
+    for (const MenueEintrag& m : kMenues) {
+        if (m.befehl == Befehl::Menue) {
+            QMenu* menu = bar->addMenu(fromUtf8(m.text));
+            menu->setObjectName(fromUtf8(m.name));
+            menus[m.name] = menu;
+            continue;
+        }
+        QAction* action = nullptr;
+        if (m.menue.empty()) {
+            action = bar->addAction(fromUtf8(m.text)); // a command on the menu bar itself
+        } else {
+            QMenu* menu = menus.at(m.menue);
+            if (m.trennerDavor) {
+                menu->addSeparator();
+            }
+            action = menu->addAction(fromUtf8(m.text));
+        }
+        action->setObjectName(fromUtf8(m.name));
+        action->setShortcut(tastenfolge(m.kuerzel));
+        if (!m.kuerzelGezeigt) {
+            action->setShortcutVisibleInContextMenu(false);
+        }
+        const Befehl befehl = m.befehl;
+        connect(action, &QAction::triggered, this, [this, befehl] { ausfuehren(befehl); });
+    }
+}
 
-    // A command on the menu bar itself; its shortcut is not shown there.
-    QAction* anleitung = bar->addAction(QStringLiteral("Anleitung"));
-    anleitung->setObjectName(QStringLiteral("MainMenu_Anleitung"));
-    anleitung->setShortcut(QKeySequence(Qt::Key_F1));
-    anleitung->setShortcutVisibleInContextMenu(false);
-    connect(anleitung, &QAction::triggered, this, [this] { deliver(UserAction::Anleitung); });
-
-    QMenu* info = bar->addMenu(QStringLiteral("Info"));
-    info->setObjectName(QStringLiteral("MainMenu_Info0"));
-    const char* const notice[] = {"Zackenstern " ZACKENSTERN_VERSION,
-                                  "Die Schneeflocke aus Dreiecken, Schritt für Schritt",
-                                  "Freie Software unter der MIT-Lizenz"};
-    int number = 1;
-    for (const char* line : notice) {
-        QAction* entry = info->addAction(QString::fromUtf8(line));
-        entry->setObjectName(QStringLiteral("MainMenu_Info%1").arg(number++));
+void MainWindow::ausfuehren(Befehl befehl)
+{
+    if (istAktion(befehl)) {
+        deliver(aktionVon(befehl));
+        return;
+    }
+    switch (befehl) {
+    case Befehl::Verlauf:
+        handle([this] { showVerlauf(); });
+        break;
+    case Befehl::BildSpeichern:
+        handle([this] { exports().askAndSavePicture(this); });
+        break;
+    case Befehl::Beenden:
+        // Closing asks nothing and saves nothing.
+        handle([this] { close(); });
+        break;
+    default:
+        break; // the maker's notice does nothing
     }
 }
 
@@ -396,37 +400,42 @@ void MainWindow::showState()
 void MainWindow::applyState()
 {
     const FormElements& e = form_.elements();
-    if (e.Panel_Anleitung_Visible && Panel_Anleitung == nullptr) {
+    if (e.Panel_Anleitung_Visible && widget(Element::Panel_Anleitung) == nullptr) {
         buildAnleitung();
     }
-    Label_Schrittzahl->setText(QString::fromStdString(e.Label_Schrittzahl.Caption));
-    fitToText(Label_Schrittzahl);
-    Label_Schrittzahl->setAccessibleName(QStringLiteral("Schrittzahl: ") + Label_Schrittzahl->text());
+    // A label the form writes: its text, and what a screen reader hears with it.
+    const auto zeigen = [this](Element element, const std::string& text) {
+        auto* label = static_cast<QLabel*>(widget(element));
+        label->setText(QString::fromStdString(text));
+        if (eintrag(element).breite == 0) {
+            fitToText(label);
+        }
+        if (eintrag(element).zugang != Zugang::Text) {
+            label->setAccessibleName(QString::fromStdString(zugangsname(element, text)));
+        }
+        return label;
+    };
+    zeigen(Element::Label_Schrittzahl, e.Label_Schrittzahl.Caption);
     for (const KlickLabelEintrag& label : kKlickLabels) {
-        ClickableLabel* widget = klickLabels_[static_cast<std::size_t>(label.label)];
-        if (widget == nullptr) {
+        if (widget(label.element) == nullptr) {
             continue; // on the instruction panel, which was never shown yet
         }
         const LabelZustand& state = e.*label.zustand;
-        widget->setText(QString::fromStdString(state.Caption));
-        setBackground(widget, state.Color);
-        widget->setVisible(state.Visible);
+        QLabel* shown = zeigen(label.element, state.Caption);
+        setBackground(shown, state.Color);
+        shown->setVisible(state.Visible);
     }
-    if (Panel_Anleitung != nullptr) {
-        Panel_Anleitung->setVisible(e.Panel_Anleitung_Visible);
+    if (QWidget* panel = widget(Element::Panel_Anleitung)) {
+        panel->setVisible(e.Panel_Anleitung_Visible);
     }
-    for (std::size_t i = 0; i < kWertLabels.size(); ++i) {
-        QLabel* widget = wertLabels_[i];
-        const QString text = QString::fromStdString(e.Werte.*kWertLabels[i].text);
-        widget->setText(text);
-        fitToText(widget);
-        // Screen readers hear the title with the value.
-        widget->setAccessibleName(fromUtf8(kWertLabels[i].titel) + QStringLiteral(": ") + text);
+    for (const WertLabelEintrag& wert : kWertLabels) {
+        zeigen(wert.element, e.Werte.*wert.text);
     }
-    Image1->setAccessibleDescription(bildBeschreibung(form_.AnzahlSchritte()));
+    auto* picture = static_cast<PictureView*>(widget(Element::Image1));
+    picture->setAccessibleDescription(QString::fromStdString(bildBeschreibung(form_.AnzahlSchritte())));
     if (picture_.changes() != picturePainted_) {
         picturePainted_ = picture_.changes();
-        Image1->update();
+        picture->update();
     }
     if (verlauf_) {
         verlauf_->sync();

@@ -10,8 +10,6 @@
 #include <functional>
 #include <memory>
 
-class QFrame;
-class QLabel;
 class QPlainTextEdit;
 
 namespace zackenstern {
@@ -66,13 +64,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildElements(QWidget* client);
-    // The instruction panel with its text and "OK": built when the form first shows it, since
-    // its text box and its font cost start-up time for an element that starts hidden.
+    // Makes the widget of one element of kElemente, in its parent's widget, and keeps it.
+    void build(const ElementEintrag& e);
+    // The instruction panel with its text and "OK": built when the form first shows it.
     void buildAnleitung();
+    QPlainTextEdit* buildMemo(const ElementEintrag& e, QWidget* parent);
+    ClickableLabel* buildClickable(const ElementEintrag& e, QWidget* parent);
+    // The menu bar from kMenues.
     void buildMenu();
-    ClickableLabel* buildClickable(const KlickLabelEintrag& label, QWidget* parent);
+    void ausfuehren(Befehl befehl);
     void deliver(UserAction action);
+    // The widget of `e`; null for an element on the instruction panel before it is first shown.
+    QWidget* widget(Element e) const;
 
     // Applies the form's state to the widgets; re-entered by the leave event that hiding a
     // label under the pointer sends, in which case it runs once more afterwards.
@@ -92,16 +95,10 @@ private:
     bool showAgain_ = false;
     bool placed_ = false;
 
-    QWidget* client_ = nullptr; // holds the elements; scrolls when the window is smaller
-    PictureView* Image1 = nullptr;
-    QLabel* Label_Schrittzahl = nullptr;
-    // Null until the instruction panel is first shown, as is its label in klickLabels_.
-    QFrame* Panel_Anleitung = nullptr;
-    QPlainTextEdit* Memo_Anleitung = nullptr;
-
-    // In the order of kKlickLabels and kWertLabels.
-    std::array<ClickableLabel*, kKlickLabels.size()> klickLabels_{};
-    std::array<QLabel*, kWertLabels.size()> wertLabels_{};
+    // Every element's widget, in the order of kElemente; the client area scrolls when the
+    // window is smaller.
+    std::array<QWidget*, kElemente.size()> widgets_{};
+    QPlainTextEdit* Memo_Anleitung = nullptr; // whose Tab keys eventFilter sees
 
     std::unique_ptr<Exports> exports_;
     VerlaufWindow* verlauf_ = nullptr;

@@ -57,7 +57,7 @@ QVariant VerlaufModel::headerData(int section, Qt::Orientation orientation, int 
         || section >= static_cast<int>(kVerlaufSpalten)) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return fromUtf8(section == 0 ? kSchrittTitel : kWertLabels[static_cast<std::size_t>(section - 1)].titel);
+    return fromUtf8(section == 0 ? kSchrittTitel : kWertLabels[static_cast<std::size_t>(section - 1)].titel());
 }
 
 void VerlaufModel::sync()

@@ -1,5 +1,6 @@
 #include "tests/window/WindowFixture.h"
 
+#include <QAccessible>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -33,19 +34,6 @@ TEST_F(MainWindowTest, StartsReadyWithEveryElementInPlace)
         const char* name;
         QRect geometry;
     };
-    const Place places[] = {
-        {"Image1", {9, 9, 504, 504}},
-        {"Label_Schritt", {555, 420, 120, 30}},
-        {"Label_Automatik", {555, 468, 120, 30}},
-        {"Panel_Anleitung", {30, 45, 432, 132}},
-        {"Panel_Neu", {519, 88, 240, 150}},
-        {"Panel1", {519, 240, 240, 150}},
-        {"Memo_Anleitung", {6, 6, 423, 87}},
-        {"Label_AnleitungOK", {186, 93, 60, 30}},
-    };
-    for (const Place& p : places) {
-        EXPECT_EQ(element<QWidget>(p.name)->geometry(), p.geometry) << p.name;
-    }
     // Title labels fit their text, 20 px high; the widths are those of the reference font, which
     // the metric-compatible substitute meets to within 2 px.
     const Place titles[] = {
@@ -72,6 +60,49 @@ TEST_F(MainWindowTest, StartsReadyWithEveryElementInPlace)
     click("Label_Schritt");
     const QImage shown = element<QWidget>("Image1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, program->picture.image());
+}
+
+// Every element of the window's description, after a step with the instructions shown: its
+// parent, place, size, font, colour, text and what a screen reader hears.
+TEST_F(MainWindowTest, EveryElementIsBuiltAsTheDescriptionSays)
+{
+    click("Label_Schritt");
+    key(Qt::Key_F1);
+    for (const ElementEintrag& e : kElemente) {
+        const QString name = QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size()));
+        SCOPED_TRACE(name.toStdString());
+        auto* w = window().findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr);
+        if (e.element != Element::Client) {
+            EXPECT_EQ(w->parentWidget()->objectName().toStdString(), zackenstern::name(e.eltern));
+            EXPECT_EQ(w->pos(), QPoint(e.x, e.y));
+        }
+        EXPECT_EQ(w->height(), e.hoehe);
+        auto* l = qobject_cast<QLabel*>(w);
+        if (e.breite > 0) {
+            EXPECT_EQ(w->width(), e.breite);
+        } else {
+            ASSERT_NE(l, nullptr) << "only a label fits its text";
+            EXPECT_EQ(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
+        }
+        if (e.schrift.pixel > 0 && e.element != Element::Client) {
+            EXPECT_EQ(w->font().pixelSize(), e.schrift.pixel);
+            EXPECT_EQ(w->font().bold(), e.schrift.fett);
+        }
+        if (e.art != Art::Bild && e.art != Art::Textfeld) {
+            EXPECT_EQ(background(w), toQColor(e.farbe));
+        }
+        const QString shown = l != nullptr ? l->text()
+            : e.art == Art::Textfeld      ? static_cast<QPlainTextEdit*>(w)->toPlainText()
+                                          : QString();
+        const bool writtenByTheForm = e.zugang == Zugang::TitelUndWert || e.art == Art::Klick;
+        if (!writtenByTheForm) {
+            EXPECT_EQ(shown.toStdString(), e.text);
+        }
+        const QString heard = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        EXPECT_EQ(heard.toStdString(), zugangsname(e.element, shown.toStdString()));
+    }
+    EXPECT_EQ(label("Label_QMeterNeu")->accessibleName(), "neue Fläche: 0,144337567297406 m²");
 }
 
 TEST_F(MainWindowTest, InstructionPanelOpensWithF1AndClosesWithOkOrAStep)

@@ -1,89 +1,211 @@
-// The window's elements on the page: built from the template and the engine's element tables,
-// shown from the form's state in one function (anzeigen). No element keeps state that the form
-// owns.
+// The window's elements on the page, built from the engine's description of the window
+// (Motor.aufbau: form/Fenster.h) and shown from the form's state in one function (anzeigen). No
+// element keeps state that the form owns, and no place, size, colour, font or text is written
+// here: this file only knows how an element of each kind is made on a page.
 
-import { Bild } from './bild.js';
+import { Bild, cssFarbe } from './bild.js';
 
-// Where each clickable label sits, by element name: x, y, width, height in the client area,
-// text height in px, bold. The labels themselves come from the engine's table.
-const kKlickPlatz = {
-  Label_Schritt: [555, 420, 120, 30, 20, false],
-  Label_Automatik: [555, 468, 120, 30, 20, false],
-  Label_AnleitungOK: [186, 93, 60, 30, 13, true], // on the instruction panel
-};
+// The element of each kind. A label whose text the form writes is an <output>; the step count is
+// announced when it changes, so that a screen reader hears that a step happened.
+function machen(eintrag, schreibtDieForm) {
+  let element;
+  switch (eintrag.art) {
+  case 'Grund':
+    element = document.createElement('main');
+    break;
+  case 'Bild':
+    element = document.createElement('canvas');
+    element.setAttribute('role', 'img');
+    break;
+  case 'Text':
+    element = document.createElement(schreibtDieForm ? 'output' : 'span');
+    element.className = eintrag.fett ? 'text fett' : 'text';
+    if (schreibtDieForm) {
+      const angesagt = eintrag.name === 'Label_Schrittzahl';
+      element.setAttribute('aria-live', angesagt ? 'polite' : 'off');
+      if (angesagt) {
+        element.setAttribute('aria-atomic', 'true');
+      }
+    }
+    break;
+  case 'Klick':
+    element = document.createElement('div');
+    element.className = 'klick';
+    element.setAttribute('role', 'button');
+    element.tabIndex = 0;
+    break;
+  case 'Panel':
+    element = document.createElement('div');
+    element.className = 'panel';
+    element.setAttribute('role', 'group');
+    break;
+  case 'Textfeld':
+    element = document.createElement('textarea');
+    element.spellcheck = false;
+    element.value = eintrag.text;
+    break;
+  default:
+    throw new Error(`unbekannte Art ${eintrag.art}`);
+  }
+  element.id = eintrag.name;
+  if (eintrag.art !== 'Grund') {
+    element.style.left = `${eintrag.x}px`;
+    element.style.top = `${eintrag.y}px`;
+  }
+  // A label as wide as its text has no width of its own.
+  if (eintrag.breite > 0) {
+    element.style.width = `${eintrag.breite}px`;
+  }
+  element.style.height = `${eintrag.hoehe}px`;
+  if (eintrag.schrift > 0) {
+    element.style.fontSize = `${eintrag.schrift}px`;
+    element.style.fontWeight = eintrag.fett ? 'bold' : 'normal';
+  }
+  if (eintrag.art === 'Text') {
+    element.style.lineHeight = `${eintrag.hoehe}px`;
+  }
+  if (eintrag.art !== 'Bild') {
+    element.style.backgroundColor = cssFarbe(eintrag.farbe);
+  }
+  if (eintrag.art === 'Text' || eintrag.art === 'Klick') {
+    element.textContent = eintrag.text;
+  }
+  if (eintrag.zugang !== eintrag.text) {
+    element.setAttribute('aria-label', eintrag.zugang);
+  }
+  return element;
+}
 
-function platzieren(element, x, y) {
-  element.style.left = `${x}px`;
-  element.style.top = `${y}px`;
+// A shortcut as aria-keyshortcuts names it ("Control"), or as a menu shows it ("Strg").
+function tastenText(strg, taste) {
+  return strg ? `${strg}+${taste}` : taste;
 }
 
 export class Ansicht {
-  // Builds the window's elements into `wurzel` from the template; `aufbau` is the engine's
-  // element tables (Motor.aufbau).
-  constructor(wurzel, aufbau) {
+  // Builds the window's elements into `wurzel` from the template and the engine's description
+  // `aufbau` (Motor.aufbau); `zustand` is the form's state (Motor.zustand), which names the
+  // labels whose text the form writes.
+  constructor(wurzel, aufbau, zustand) {
     this.aufbau = aufbau;
     const vorlage = document.getElementById('Vorlage').content.cloneNode(true);
-    this.form1 = vorlage.getElementById('Form1');
-    const farben = document.documentElement.style;
-    farben.setProperty('--grund', aufbau.farben.grund);
-    farben.setProperty('--panel', aufbau.farben.panel);
+    this.form1 = vorlage.querySelector('.form');
+    this.form1.id = aufbau.form;
+    this.menueleiste = vorlage.querySelector('.menueleiste');
+    this.menueleiste.id = aufbau.menueleiste;
+    const stil = document.documentElement.style;
+    stil.setProperty('--grund', cssFarbe(aufbau.farben.grund));
+    stil.setProperty('--panel', cssFarbe(aufbau.farben.panel));
+    stil.setProperty('--text', cssFarbe(aufbau.farben.text));
+    stil.setProperty('--bevel-hell', cssFarbe(aufbau.farben.bevelHell));
+    stil.setProperty('--bevel-schatten', cssFarbe(aufbau.farben.bevelSchatten));
+    // The same families as the desktop, in its order; then the browser's own sans-serif.
+    stil.setProperty('--schrift', [...aufbau.schriften.map((f) => `"${f}"`), 'sans-serif'].join(', '));
 
-    this.labels = new Map(); // element name -> element, for every label the form's state names
-    this.klickLabels = []; // [entry of aufbau.klickLabels, element]
-    const panelAnleitung = vorlage.getElementById('Panel_Anleitung');
-    const vorDenPanels = vorlage.getElementById('Panel_Neu');
-    for (const label of aufbau.klickLabels) {
-      const platz = kKlickPlatz[label.name];
-      if (!platz) {
-        throw new Error(`kein Platz für ${label.name}`);
-      }
-      const [x, y, breite, hoehe, schrift, fett] = platz;
-      const element = document.createElement('div');
-      element.id = label.name;
-      element.className = 'klick';
-      element.setAttribute('role', 'button');
-      element.tabIndex = 0;
-      platzieren(element, x, y);
-      element.style.width = `${breite}px`;
-      element.style.height = `${hoehe}px`;
-      element.style.fontSize = `${schrift}px`;
-      element.style.fontWeight = fett ? 'bold' : 'normal';
-      if (label.imPanelAnleitung) {
-        panelAnleitung.append(element);
+    const imZustand = new Set(Object.keys(zustand.labels));
+    const elemente = new Map(); // element name -> element
+    for (const eintrag of aufbau.elemente) {
+      const element = machen(eintrag, imZustand.has(eintrag.name));
+      if (eintrag.eltern === eintrag.name) {
+        this.form1.style.width = `${eintrag.breite}px`;
+        this.form1.style.setProperty('--client-hoehe', `${eintrag.hoehe}px`);
+        this.form1.append(element);
       } else {
-        vorDenPanels.before(element);
+        elemente.get(eintrag.eltern).append(element);
       }
-      this.labels.set(label.name, element);
-      this.klickLabels.push([label, element]);
+      elemente.set(eintrag.name, element);
     }
+    this.labels = new Map([...imZustand].map((name) => [name, elemente.get(name)]));
+    this.klickLabels = aufbau.klickLabels.map((label) => [label, elemente.get(label.name)]);
+    this.panelAnleitung = elemente.get('Panel_Anleitung');
+    this.panelAnleitung.hidden = true;
 
-    // Each value sits under its title on its panel, 48 px a row.
-    this.wertLabels = []; // [element, title]
-    for (const wert of aufbau.wertLabels) {
-      const tafel = vorlage.getElementById(wert.tafel);
-      const oben = 6 + 48 * wert.zeile;
-      const titel = document.createElement('span');
-      titel.id = wert.titelName;
-      titel.className = 'text';
-      titel.textContent = wert.titel;
-      platzieren(titel, 6, oben);
-      const element = document.createElement('output');
-      element.id = wert.name;
-      element.className = 'text fett';
-      element.setAttribute('aria-live', 'off');
-      platzieren(element, 6, oben + 18);
-      tafel.append(titel, element);
-      this.labels.set(wert.name, element);
-      this.wertLabels.push([element, wert.titel]);
-    }
+    // The picture's description is read from a hidden element, as a long text should be.
+    const bild = elemente.get('Image1');
+    this.bildBeschreibung = document.createElement('span');
+    this.bildBeschreibung.id = `${bild.id}_Beschreibung`;
+    this.bildBeschreibung.hidden = true;
+    bild.after(this.bildBeschreibung);
+    bild.setAttribute('aria-describedby', this.bildBeschreibung.id);
 
-    this.labelSchrittzahl = vorlage.getElementById('Label_Schrittzahl');
-    this.labels.set('Label_Schrittzahl', this.labelSchrittzahl);
-    this.panelAnleitung = panelAnleitung;
-    this.bildBeschreibung = vorlage.getElementById('Image1_Beschreibung');
+    this.menuesBauen(this.menueleiste);
     wurzel.append(vorlage);
-    this.bild = new Bild(document.getElementById('Image1'), aufbau.bildSeite);
+    this.bild = new Bild(bild, aufbau.bildSeite);
     this.einpassen();
+  }
+
+  // The menu bar from aufbau.menues: a menu is a button with its list, a command on the bar a
+  // button. Entries the page lacks (fehltImBrowser) are left out. Each entry carries its command
+  // (data-befehl) and, where it runs a handler of the form, the action (data-aktion).
+  menuesBauen(leiste) {
+    this.tasten = new Map(); // shortcut (see tastenSchluessel) -> menu entry element
+    const listen = new Map(); // menu name -> its list
+    const aktionName = Object.fromEntries(Object.entries(this.aufbau.aktionen).map(([n, a]) => [a, n]));
+    for (const eintrag of this.aufbau.menues) {
+      if (eintrag.fehltImBrowser) {
+        continue;
+      }
+      const knopf = document.createElement('button');
+      knopf.type = 'button';
+      knopf.id = eintrag.name;
+      knopf.setAttribute('role', 'menuitem');
+      knopf.dataset.befehl = eintrag.befehl;
+      if (eintrag.aktion !== undefined) {
+        knopf.dataset.aktion = aktionName[eintrag.aktion];
+      }
+      if (eintrag.befehl === 'Menue') {
+        const liste = document.createElement('div');
+        liste.className = 'liste';
+        liste.id = `${eintrag.name}Liste`;
+        liste.setAttribute('role', 'menu');
+        liste.setAttribute('aria-label', eintrag.text);
+        liste.hidden = true;
+        knopf.textContent = eintrag.text;
+        knopf.setAttribute('aria-haspopup', 'menu');
+        knopf.setAttribute('aria-expanded', 'false');
+        knopf.setAttribute('aria-controls', liste.id);
+        const menu = document.createElement('div');
+        menu.className = 'menu';
+        menu.append(knopf, liste);
+        leiste.append(menu);
+        listen.set(eintrag.name, liste);
+        continue;
+      }
+      if (eintrag.taste) {
+        knopf.setAttribute('aria-keyshortcuts', tastenText(eintrag.strg && 'Control', eintrag.taste));
+        this.tasten.set(tastenSchluessel(eintrag.taste, eintrag.strg), knopf);
+      }
+      if (eintrag.menue) {
+        const text = document.createElement('span');
+        text.textContent = eintrag.text;
+        knopf.append(text);
+        if (eintrag.gezeigt) {
+          const taste = document.createElement('span');
+          taste.className = 'taste';
+          taste.textContent = tastenText(eintrag.strg && 'Strg', eintrag.gezeigt);
+          knopf.append(taste);
+        }
+        const liste = listen.get(eintrag.menue);
+        if (eintrag.trennerDavor) {
+          const trenner = document.createElement('div');
+          trenner.className = 'trenner';
+          trenner.setAttribute('role', 'separator');
+          liste.append(trenner);
+        }
+        liste.append(knopf);
+      } else {
+        knopf.textContent = eintrag.text;
+        leiste.append(knopf);
+      }
+    }
+  }
+
+  // The menu entry whose shortcut the key event is, if any: its key, with Ctrl where the
+  // shortcut has it, and no other modifier.
+  kuerzel(ereignis) {
+    if (ereignis.shiftKey || ereignis.altKey || ereignis.metaKey) {
+      return null;
+    }
+    return this.tasten.get(tastenSchluessel(ereignis.key, ereignis.ctrlKey)) ?? null;
   }
 
   // Shows the form's state (Motor.zustand) and draws the picture's new records.
@@ -94,13 +216,12 @@ export class Ansicht {
         element.textContent = label.text;
       }
       element.hidden = !label.sichtbar;
-      if (label.farbe) {
+      if (label.farbe !== undefined) {
         element.style.backgroundColor = label.farbe;
       }
-    }
-    this.labelSchrittzahl.setAttribute('aria-label', `Schrittzahl: ${this.labelSchrittzahl.textContent}`);
-    for (const [element, titel] of this.wertLabels) {
-      element.setAttribute('aria-label', `${titel}: ${element.textContent}`);
+      if (label.zugang !== label.text) {
+        element.setAttribute('aria-label', label.zugang);
+      }
     }
     this.panelAnleitung.hidden = !zustand.Panel_Anleitung;
     this.bildBeschreibung.textContent = zustand.bild;
@@ -123,4 +244,8 @@ export class Ansicht {
     this.bild.abbauen();
     this.form1.remove();
   }
+}
+
+function tastenSchluessel(taste, strg) {
+  return `${strg ? 'Strg+' : ''}${taste.length === 1 ? taste.toLowerCase() : taste}`;
 }

@@ -4,8 +4,9 @@
 const kRechteck = 1;
 const kPolygon = 2;
 
-// A TColor (0x00BBGGRR) as a CSS colour.
-function cssFarbe(tcolor) {
+// A TColor (0x00BBGGRR) as a CSS colour: the page's one conversion, for the picture's records
+// and the window's description alike.
+export function cssFarbe(tcolor) {
   const hex = (wert) => wert.toString(16).padStart(2, '0');
   return `#${hex(tcolor & 0xff)}${hex((tcolor >> 8) & 0xff)}${hex((tcolor >> 16) & 0xff)}`;
 }

@@ -78,7 +78,7 @@ function programmStarten() {
   hinweisZeigen('');
   uhr.neueGeneration();
   const fehler = motor.start();
-  ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau);
+  ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau, motor.zustand());
   elementeVerbinden();
   anzeigen();
   if (fehler) {
@@ -120,17 +120,18 @@ function menuOeffnen(knopf) {
   document.getElementById(knopf.getAttribute('aria-controls')).hidden = false;
 }
 
+// A menu entry's command, by its data-befehl (see Ansicht.menuesBauen).
 function menuEintrag(eintrag) {
   menuSchliessen();
   if (eintrag.dataset.aktion) {
     behandeln(() => motor.aktion(eintrag.dataset.aktion));
-  } else if (eintrag.id === 'MainMenu_SpielBeenden') {
+  } else if (eintrag.dataset.befehl === 'Beenden') {
     programmBeenden();
   }
 }
 
 function elementeVerbinden() {
-  for (const knopf of document.querySelectorAll('#MainMenu1 [aria-haspopup]')) {
+  for (const knopf of ansicht.menueleiste.querySelectorAll('[aria-haspopup]')) {
     knopf.addEventListener('click', () => (offenesMenu === knopf ? menuSchliessen() : menuOeffnen(knopf)));
     // With a list open, pointing at another menu opens that one, as in a desktop menu bar.
     knopf.addEventListener('pointerenter', () => offenesMenu && offenesMenu !== knopf && menuOeffnen(knopf));
@@ -142,13 +143,13 @@ function elementeVerbinden() {
       }
     });
   }
-  for (const eintrag of document.querySelectorAll('#MainMenu1 [role=menuitem]:not([aria-haspopup])')) {
+  for (const eintrag of ansicht.menueleiste.querySelectorAll('[role=menuitem]:not([aria-haspopup])')) {
     if (eintrag.dataset.aktion && !(eintrag.dataset.aktion in motor.aufbau.aktionen)) {
       throw new Error(`unbekannte Aktion ${eintrag.dataset.aktion}`);
     }
     eintrag.addEventListener('click', () => menuEintrag(eintrag));
   }
-  for (const liste of document.querySelectorAll('#MainMenu1 [role=menu]')) {
+  for (const liste of ansicht.menueleiste.querySelectorAll('[role=menu]')) {
     liste.addEventListener('keydown', (ereignis) => {
       const eintraege = [...liste.querySelectorAll('[role=menuitem]')];
       const richtung = { ArrowDown: 1, ArrowUp: -1 }[ereignis.key];
@@ -203,33 +204,22 @@ function hatModifikator(ereignis) {
   return ereignis.shiftKey || ereignis.ctrlKey || ereignis.altKey || ereignis.metaKey;
 }
 
-// F1, F2 and Esc, on their own, wherever the focus is (the text box too). The browser's own F1
-// and F2 are held back.
+// The menu entries' shortcuts, wherever the focus is (the text box too), with the browser's own
+// meaning of those keys held back. An open menu takes Esc for itself, as on the desktop.
 function taste(ereignis) {
-  if (!ansicht || fehlerDialog.open || hatModifikator(ereignis)) {
+  if (!ansicht || fehlerDialog.open) {
     return;
   }
-  switch (ereignis.key) {
-  case 'F1':
-    ereignis.preventDefault();
-    menuSchliessen();
-    behandeln(() => motor.aktion('Anleitung'));
-    break;
-  case 'F2':
-    ereignis.preventDefault();
-    menuSchliessen();
-    behandeln(() => motor.aktion('Neu'));
-    break;
-  case 'Escape':
-    ereignis.preventDefault();
-    // An open menu takes Esc for itself, as on the desktop.
-    if (offenesMenu) {
-      menuSchliessen(true);
-    } else {
-      programmBeenden();
-    }
-    break;
+  const eintrag = ansicht.kuerzel(ereignis);
+  if (!eintrag) {
+    return;
   }
+  ereignis.preventDefault();
+  if (ereignis.key === 'Escape' && offenesMenu) {
+    menuSchliessen(true);
+    return;
+  }
+  menuEintrag(eintrag);
 }
 
 async function seiteStarten() {
@@ -251,6 +241,7 @@ async function seiteStarten() {
     }
   });
   window.addEventListener('resize', () => ansicht?.einpassen());
+  document.getElementById('Fehlermeldung_Titel').textContent = motor.aufbau.titel;
   document.getElementById('Fehlermeldung_OK').addEventListener('click', () => fehlerDialog.close());
   document.getElementById('NeuStarten').addEventListener('click', programmStarten);
 

@@ -1,11 +1,13 @@
 // The engine compiled to WebAssembly (web/WebForm.cpp): its handlers, the form's state and the
 // picture's drawing records. Every handler returns the text of its failure, or "".
 
+import { cssFarbe } from './bild.js';
+
 export class Motor {
   // `modul` is the instantiated engine (ZackensternModul).
   constructor(modul) {
     this.modul = modul;
-    // The element tables, the actions by name, the colours and the timer's interval.
+    // The window's description (see web/WebForm.h); colours are TColor numbers.
     this.aufbau = JSON.parse(this.#text(modul._zs_aufbau()));
     this.laeuft = false;
   }
@@ -56,8 +58,15 @@ export class Motor {
     return this.#text(this.modul._zs_tick());
   }
 
+  // The form's state (see web/WebForm.h), the clickable labels' colours as CSS colours.
   zustand() {
-    return JSON.parse(this.#text(this.modul._zs_zustand()));
+    const zustand = JSON.parse(this.#text(this.modul._zs_zustand()));
+    for (const label of Object.values(zustand.labels)) {
+      if (label.farbe !== undefined) {
+        label.farbe = cssFarbe(label.farbe);
+      }
+    }
+    return zustand;
   }
 
   // The drawing records made since the last call (see web/WebCanvas.h), as a copy.

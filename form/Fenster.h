@@ -1,0 +1,299 @@
+#pragma once
+
+#include "form/UserAction.h"
+#include "geometry/Canvas.h"
+#include "geometry/TColor.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The window's whole look, written once: every element with its place, size, font, colours,
+// start text and accessible name, the menus with their shortcuts, and the window's texts. Every
+// front end (the Qt window, the driver, the web page) builds its elements, menus and keys by
+// iterating these tables; it keeps only how an element of a kind is made on its platform.
+//
+// Places and sizes are pixels at 96 dpi, relative to the top-left corner of the parent's client
+// area; font heights are character heights in pixels. Texts are UTF-8.
+
+namespace zackenstern {
+
+// The caption of the window, and the title of its message boxes.
+inline constexpr std::string_view kFenstertitel = "Zackenstern";
+// The element names of the window itself and of its menu bar.
+inline constexpr std::string_view kFormName = "Form1";
+inline constexpr std::string_view kMenueleiste = "MainMenu1";
+
+// The colours of the window; the clickable labels' highlight colours are in FormElements.h.
+inline constexpr TColor kFarbeGrund = clCream;
+inline constexpr TColor kFarbePanel = 0xDCFFFF; // red 255, green 255, blue 220
+inline constexpr TColor kFarbeOK = 0x80E0FF;    // red 255, green 224, blue 128
+inline constexpr TColor kFarbeText = 0x000000;
+// A panel's raised bevel, one pixel wide: light on the top and left edges, shadow on the others.
+inline constexpr TColor kFarbeBevelHell = 0xFFFFFF;
+inline constexpr TColor kFarbeBevelSchatten = 0xA0A0A0; // red, green and blue 160
+
+// The font families in order of preference. The layout was drawn for "MS Sans Serif";
+// Liberation Sans and Arial come within 2 px of its title widths at these heights. After them
+// each front end falls back on its platform's own sans-serif font.
+inline constexpr std::array<std::string_view, 3> kSchriftfamilien{"MS Sans Serif", "Liberation Sans", "Arial"};
+
+struct Schrift {
+    int pixel = 0; // character height; 0 for an element without text
+    bool fett = false;
+};
+
+// A label that fits its text is this high for 16 px text.
+inline constexpr int kZeilenhoehe16px = 20;
+
+// Every element of the window, in stacking order: an element lies in front of those before it.
+// A parent comes before its children.
+enum class Element : std::uint8_t {
+    Client, // the client area below the menu bar, which scrolls when the window is smaller
+    Image1,
+    Label_Schritte,
+    Label_Schrittzahl,
+    Label_Schritt,
+    Label_Automatik,
+    Panel_Neu,
+    Label_DreieckeNeu,
+    Label_DreieckeNeuAnzahl,
+    Label_UmfangNeu,
+    Label_MeterNeu,
+    Label_FlaecheNeu,
+    Label_QMeterNeu,
+    Panel1,
+    Label_DreieckeGesamt,
+    Label_DreieckeGesamtAnzahl,
+    Label_UmfangGesamt,
+    Label_MeterGesamt,
+    Label_FlaecheGesamt,
+    Label_QMeterGesamt,
+    Panel_Anleitung,
+    Memo_Anleitung,
+    Label_AnleitungOK,
+};
+
+enum class Art {
+    Grund,    // the client area: filled with its colour
+    Bild,     // the picture, unscaled from its top-left corner
+    Text,     // a label as wide as its text, opaque in its colour, left-aligned
+    Klick,    // a label of fixed size that acts as a button, its text centred
+    Panel,    // a rectangle in its colour with a raised bevel
+    Textfeld, // the editable multi-line text box, with word wrap and no border or scroll bars
+};
+
+// How a screen reader names an element.
+enum class Zugang {
+    Text,         // by its text
+    Name,         // by `zugangsname`
+    TitelUndWert, // by the text of the title element, ": " and its own text ("neue Fläche: 0 m²")
+};
+
+struct ElementEintrag {
+    Element element;
+    std::string_view name; // the element name: the widget's object name, the page's id
+    Art art;
+    Element eltern; // the client area's own entry names itself
+    int x = 0;
+    int y = 0;
+    int breite = 0; // 0 for a label as wide as its text
+    int hoehe = 0;
+    Schrift schrift{};
+    TColor farbe = kFarbeGrund;
+    std::string_view text{}; // as the window is built; the form writes some texts later
+    Zugang zugang = Zugang::Text;
+    std::string_view zugangsname{};  // with Zugang::Name
+    Element titel = Element::Client; // with Zugang::TitelUndWert
+};
+
+// The text of the instruction panel: four lines, of which the first and the third end in a blank.
+inline constexpr std::string_view kAnleitungText =
+    "Bei einem Gleichseitigen Dreieck werden auf die mittleren \n"
+    "Drittel der Seiten wieder gleichseitige Dreiecke aufgesetzt.\n"
+    "Mit den neuen Seiten der so entstandenen Figur wird \n"
+    "wieder genauso verfahren.";
+
+namespace fenster_detail {
+using enum Element;
+using enum Art;
+inline constexpr Schrift k16{16, false};
+inline constexpr Schrift k16Fett{16, true};
+inline constexpr int kPasst = 0; // as wide as the text
+inline constexpr int kH = kZeilenhoehe16px;
+
+// A title above a value on a figure panel: the title at (6, top), the value 18 px below it.
+constexpr ElementEintrag titelLabel(Element e, std::string_view name, Element panel, int top, std::string_view text)
+{
+    return {e, name, Text, panel, 6, top, kPasst, kH, k16, kFarbePanel, text};
+}
+constexpr ElementEintrag wertLabel(Element e, std::string_view name, Element panel, int top, Element titel)
+{
+    return {e, name, Text, panel, 6, top + 18, kPasst, kH, k16Fett, kFarbePanel, {}, Zugang::TitelUndWert, {}, titel};
+}
+} // namespace fenster_detail
+
+inline constexpr std::array<ElementEintrag, 23> kElemente = [] {
+    using namespace fenster_detail;
+    return std::array<ElementEintrag, 23>{{
+        {Client, "Client", Grund, Client, 0, 0, 760, 514, {11, false}, kFarbeGrund, {}, Zugang::Name, kFenstertitel},
+        {Image1, "Image1", Bild, Client, 9, 9, kBildSeite, kBildSeite, {}, clMaroon, {}, Zugang::Name,
+         "Bild der Schneeflocke"},
+        {Label_Schritte, "Label_Schritte", Text, Client, 525, 30, kPasst, kH, k16, kFarbeGrund, "Schrittzahl"},
+        {Label_Schrittzahl, "Label_Schrittzahl", Text, Client, 525, 54, kPasst, kH, k16Fett, kFarbeGrund, "0",
+         Zugang::TitelUndWert, {}, Label_Schritte},
+        {Label_Schritt, "Label_Schritt", Klick, Client, 555, 420, 120, 30, {20, false}, kFarbePanel, "Schritt 1"},
+        {Label_Automatik, "Label_Automatik", Klick, Client, 555, 468, 120, 30, {20, false}, kFarbePanel,
+         "Automatik ein"},
+        {Panel_Neu, "Panel_Neu", Panel, Client, 519, 88, 240, 150, {}, kFarbePanel, {}, Zugang::Name,
+         "Der letzte Schritt"},
+        titelLabel(Label_DreieckeNeu, "Label_DreieckeNeu", Panel_Neu, 6, "neue Dreiecke"),
+        wertLabel(Label_DreieckeNeuAnzahl, "Label_DreieckeNeuAnzahl", Panel_Neu, 6, Label_DreieckeNeu),
+        titelLabel(Label_UmfangNeu, "Label_UmfangNeu", Panel_Neu, 54, "neuer Umfang"),
+        wertLabel(Label_MeterNeu, "Label_MeterNeu", Panel_Neu, 54, Label_UmfangNeu),
+        titelLabel(Label_FlaecheNeu, "Label_FlaecheNeu", Panel_Neu, 102, "neue Fläche"),
+        wertLabel(Label_QMeterNeu, "Label_QMeterNeu", Panel_Neu, 102, Label_FlaecheNeu),
+        {Panel1, "Panel1", Panel, Client, 519, 240, 240, 150, {}, kFarbePanel, {}, Zugang::Name, "Insgesamt"},
+        titelLabel(Label_DreieckeGesamt, "Label_DreieckeGesamt", Panel1, 6, "Dreiecke insgesamt"),
+        wertLabel(Label_DreieckeGesamtAnzahl, "Label_DreieckeGesamtAnzahl", Panel1, 6, Label_DreieckeGesamt),
+        titelLabel(Label_UmfangGesamt, "Label_UmfangGesamt", Panel1, 54, "Gesamt-Umfang"),
+        wertLabel(Label_MeterGesamt, "Label_MeterGesamt", Panel1, 54, Label_UmfangGesamt),
+        titelLabel(Label_FlaecheGesamt, "Label_FlaecheGesamt", Panel1, 102, "Gesamt-Fläche"),
+        wertLabel(Label_QMeterGesamt, "Label_QMeterGesamt", Panel1, 102, Label_FlaecheGesamt),
+        {Panel_Anleitung, "Panel_Anleitung", Panel, Client, 30, 45, 432, 132, {}, kFarbePanel, {}, Zugang::Name,
+         "Anleitung"},
+        {Memo_Anleitung, "Memo_Anleitung", Textfeld, Panel_Anleitung, 6, 6, 423, 87, k16, kFarbePanel,
+         kAnleitungText, Zugang::Name, "Anleitungstext"},
+        {Label_AnleitungOK, "Label_AnleitungOK", Klick, Panel_Anleitung, 186, 93, 60, 30, {13, true}, kFarbeOK, "OK"},
+    }};
+}();
+
+constexpr const ElementEintrag& eintrag(Element e)
+{
+    return kElemente[static_cast<std::size_t>(e)];
+}
+
+constexpr std::string_view name(Element e)
+{
+    return eintrag(e).name;
+}
+
+static_assert([] {
+    for (std::size_t i = 0; i < kElemente.size(); ++i) {
+        const ElementEintrag& e = kElemente[i];
+        const auto eltern = static_cast<std::size_t>(e.eltern);
+        const bool wurzel = i == 0 && e.eltern == e.element;
+        if (static_cast<std::size_t>(e.element) != i || (!wurzel && eltern >= i)) {
+            return false;
+        }
+        if (e.zugang == Zugang::TitelUndWert && eintrag(e.titel).zugang != Zugang::Text) {
+            return false;
+        }
+    }
+    return true;
+}(), "kElemente must be in the order of Element, each parent before its children, and a title "
+     "must be named by its text");
+
+// The client area's size: what scrolls when the window is smaller.
+inline constexpr int kClientBreite = eintrag(Element::Client).breite;
+inline constexpr int kClientHoehe = eintrag(Element::Client).hoehe;
+
+// What a screen reader hears for element `e` whose text is now `text`.
+std::string zugangsname(Element e, std::string_view text);
+
+// What the picture shows after `n` steps, for screen readers.
+std::string bildBeschreibung(std::uint32_t n);
+
+// ---------------------------------------------------------------------------------------------
+// The menus.
+
+// What a menu entry does. Entries that run a handler of the form name its UserAction.
+enum class Befehl {
+    Menue,         // opens a menu; the entries that name it as their `menue` are in it
+    Neu,           // UserAction::Neu
+    Anleitung,     // UserAction::Anleitung
+    Verlauf,       // shows the window "Verlauf"
+    BildSpeichern, // asks for a file and saves the picture
+    Beenden,       // ends the program, asking nothing and saving nothing
+    Keiner,        // does nothing (the maker's notice)
+};
+
+// The keys of the shortcuts; each front end maps them to its own key codes.
+enum class Taste { Keine, F1, F2, F3, Escape, S };
+
+struct Kuerzel {
+    Taste taste = Taste::Keine;
+    bool strg = false; // with Ctrl; otherwise pressed without Shift, Ctrl or Alt
+};
+
+struct MenueEintrag {
+    std::string_view name;  // the element name
+    std::string_view menue; // the name of the menu it is in; empty for the menu bar itself
+    std::string_view text;
+    Befehl befehl;
+    Kuerzel kuerzel{};
+    bool kuerzelGezeigt = true; // beside the entry; a command on the menu bar shows none
+    bool trennerDavor = false;  // a separator line above it
+    // Empty where every front end has the entry; otherwise why the web page lacks it.
+    std::string_view fehltImBrowser{};
+};
+
+inline constexpr std::array<MenueEintrag, 10> kMenues{{
+    {"MainMenu_Spiel", "", "Animation", Befehl::Menue},
+    {"MainMenu_SpielNeu", "MainMenu_Spiel", "neu", Befehl::Neu, {Taste::F2}},
+    {"MainMenu_SpielVerlauf", "MainMenu_Spiel", "Verlauf …", Befehl::Verlauf, {Taste::F3}, true, false,
+     "Die Seite hat noch kein Fenster „Verlauf“."},
+    {"MainMenu_SpielBildSpeichern", "MainMenu_Spiel", "Bild speichern …", Befehl::BildSpeichern,
+     {Taste::S, true}, true, false, "Die Seite speichert noch keine Bilder."},
+    {"MainMenu_SpielBeenden", "MainMenu_Spiel", "beenden", Befehl::Beenden, {Taste::Escape}, true, true},
+    {"MainMenu_Anleitung", "", "Anleitung", Befehl::Anleitung, {Taste::F1}, false},
+    {"MainMenu_Info0", "", "Info", Befehl::Menue},
+    {"MainMenu_Info1", "MainMenu_Info0", "Zackenstern " ZACKENSTERN_VERSION, Befehl::Keiner},
+    {"MainMenu_Info2", "MainMenu_Info0", "Die Schneeflocke aus Dreiecken, Schritt für Schritt", Befehl::Keiner},
+    {"MainMenu_Info3", "MainMenu_Info0", "Freie Software unter der MIT-Lizenz", Befehl::Keiner},
+}};
+
+// The handler of the form that `befehl` runs, if it runs one.
+constexpr bool istAktion(Befehl befehl)
+{
+    return befehl == Befehl::Neu || befehl == Befehl::Anleitung;
+}
+constexpr UserAction aktionVon(Befehl befehl)
+{
+    return befehl == Befehl::Neu ? UserAction::Neu : UserAction::Anleitung;
+}
+
+static_assert([] {
+    for (std::size_t i = 0; i < kMenues.size(); ++i) {
+        const MenueEintrag& m = kMenues[i];
+        if (m.menue.empty()) {
+            continue;
+        }
+        bool gefunden = false;
+        for (std::size_t j = 0; j < i; ++j) {
+            gefunden = gefunden || (kMenues[j].name == m.menue && kMenues[j].befehl == Befehl::Menue);
+        }
+        if (!gefunden || m.befehl == Befehl::Menue) {
+            return false;
+        }
+    }
+    return true;
+}(), "every entry of kMenues must name a menu on the menu bar listed before it");
+
+// A key as the web's KeyboardEvent.key and aria-keyshortcuts name it, and as a menu shows it.
+struct TastenName {
+    Taste taste;
+    std::string_view web;
+    std::string_view gezeigt;
+};
+inline constexpr std::array<TastenName, 5> kTastenNamen{{
+    {Taste::F1, "F1", "F1"},
+    {Taste::F2, "F2", "F2"},
+    {Taste::F3, "F3", "F3"},
+    {Taste::Escape, "Escape", "Esc"},
+    {Taste::S, "s", "S"},
+}};
+
+} // namespace zackenstern
