@@ -1,10 +1,14 @@
 #include "window/DesktopFrame.h"
 
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
 #include <QWindow>
 
-#ifdef ZACKENSTERN_X11
 #include <algorithm>
+
+#ifdef ZACKENSTERN_X11
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -130,6 +134,41 @@ QMargins frameBeforeShow(QWindow& window)
     }
 #endif
     return window.frameMargins();
+}
+
+QSize outerSizeFor(QMargins frame, QSize bars)
+{
+    const QSize around(frame.left() + frame.right() + bars.width(), frame.top() + frame.bottom() + bars.height());
+    return kOuterSize.expandedTo(kClientArea + around);
+}
+
+QRect startFrame(QMargins frame, QSize bars, QRect available)
+{
+    const QSize wanted = outerSizeFor(frame, bars);
+    if (wanted == kOuterSize) {
+        return {kOuterPosition, kOuterSize};
+    }
+    const QSize size = wanted.boundedTo(kOuterSize.expandedTo(available.size()));
+    const auto upOrLeft = [](int at, int length, int first, int end) {
+        return std::min(at, std::max(first, end - length));
+    };
+    return {QPoint(upOrLeft(kOuterPosition.x(), size.width(), available.left(), available.left() + available.width()),
+                   upOrLeft(kOuterPosition.y(), size.height(), available.top(), available.top() + available.height())),
+            size};
+}
+
+void placeOnScreen(QMainWindow& window, QMargins frame)
+{
+    // The menu bar's height as laid out; before the window is first shown, the layout has
+    // not run yet.
+    window.layout()->activate();
+    const QSize bars = window.size() - window.centralWidget()->size();
+    const QScreen* screen = QGuiApplication::screenAt(kOuterPosition);
+    const QRect available = (screen != nullptr ? screen : window.screen())->availableGeometry();
+    const QRect client = startFrame(frame, bars, available).marginsRemoved(frame);
+    if (client != window.geometry()) {
+        window.setGeometry(client);
+    }
 }
 
 } // namespace zackenstern

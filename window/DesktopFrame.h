@@ -1,10 +1,44 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
+class QMainWindow;
 class QWindow;
 
 namespace zackenstern {
+
+// Where the window starts and how large, title bar, menu bar and frame included.
+inline constexpr QPoint kOuterPosition{172, 159};
+inline constexpr QSize kOuterSize{780, 570};
+// What the window's scroll area scrolls: the elements reach to x = 759 and y = 513.
+inline constexpr QSize kClientContent{760, 514};
+// The client area below the menu bar that the layout was drawn in: 780 x 570 less a 4 px
+// sizeable border on each side, a 19 px title bar and a 19 px menu bar. Right of the
+// panels it leaves 13 px and below the picture 11 px, against 9 px left of and above the
+// picture. The window starts with at least this client area, so that on a desktop with
+// taller bars the layout shows as drawn, margins included, and no scroll bar appears.
+inline constexpr QSize kClientArea{772, 524};
+static_assert(kClientArea.width() >= kClientContent.width() && kClientArea.height() >= kClientContent.height());
+
+// The outer size the window starts with, before the screen is taken into account, on a
+// desktop that draws `frame` around it; `bars` is what the window's own bars (the menu bar)
+// take from its inside, in width and height. It is kOuterSize where the desktop's frame and
+// the bars leave kClientArea inside kOuterSize, and otherwise larger by what is missing.
+QSize outerSizeFor(QMargins frame, QSize bars);
+
+// The outer rectangle of the window at start, for `frame` and `bars` as in outerSizeFor and
+// on a screen whose free area is `available`. Where outerSizeFor is kOuterSize, this is
+// kOuterSize at kOuterPosition. Otherwise the window grows, though not beyond the larger of
+// kOuterSize and `available`, and where it then reaches past `available` it moves up or left
+// as far as needed, never past the available area's top or left edge.
+QRect startFrame(QMargins frame, QSize bars, QRect available);
+
+// Gives `window` the start frame (see startFrame) for a desktop frame of `frame`, on the
+// screen at kOuterPosition. `window` must have its central widget and menu bar.
+void placeOnScreen(QMainWindow& window, QMargins frame);
 
 // The frame (title bar and borders) that the desktop will draw around `window`, in the
 // window's device-independent pixels, as far as the platform can tell before the window is

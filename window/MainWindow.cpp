@@ -20,12 +20,10 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
 
@@ -179,7 +177,7 @@ MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1
     // not say, the frame is known at the first expose, and the window is placed again then.
     winId();
     windowHandle()->installEventFilter(this);
-    placeOnScreen(frameBeforeShow(*windowHandle()));
+    placeOnScreen(*this, frameBeforeShow(*windowHandle()));
 
     handle([this] { form_.FormCreate(); });
 }
@@ -461,36 +459,6 @@ void MainWindow::showVerlauf()
     verlauf_->activateWindow();
 }
 
-QRect MainWindow::startFrame(QMargins frame, QSize bars, QRect available)
-{
-    const QSize around(frame.left() + frame.right() + bars.width(), frame.top() + frame.bottom() + bars.height());
-    const QSize needed = kClientArea + around;
-    if (kOuterSize.expandedTo(needed) == kOuterSize) {
-        return {kOuterPosition, kOuterSize};
-    }
-    const QSize size = kOuterSize.expandedTo(needed).boundedTo(kOuterSize.expandedTo(available.size()));
-    const auto upOrLeft = [](int at, int length, int first, int end) {
-        return std::min(at, std::max(first, end - length));
-    };
-    return {QPoint(upOrLeft(kOuterPosition.x(), size.width(), available.left(), available.left() + available.width()),
-                   upOrLeft(kOuterPosition.y(), size.height(), available.top(), available.top() + available.height())),
-            size};
-}
-
-void MainWindow::placeOnScreen(QMargins frame)
-{
-    // The menu bar's height as laid out; before the window is first shown, the layout has
-    // not run yet.
-    layout()->activate();
-    const QSize bars = size() - centralWidget()->size();
-    const QScreen* screen = QGuiApplication::screenAt(kOuterPosition);
-    const QRect available = (screen != nullptr ? screen : this->screen())->availableGeometry();
-    const QRect client = startFrame(frame, bars, available).marginsRemoved(frame);
-    if (client != geometry()) {
-        setGeometry(client);
-    }
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // QPlainTextEdit still types a Tab when no other widget takes the focus, and no other
@@ -506,7 +474,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // Where the frame turned out other than the desktop said before, or where it could not say.
     if (!placed_ && watched == windowHandle() && event->type() == QEvent::Expose) {
         placed_ = true;
-        placeOnScreen(windowHandle()->frameMargins());
+        placeOnScreen(*this, windowHandle()->frameMargins());
     }
     return QMainWindow::eventFilter(watched, event);
 }

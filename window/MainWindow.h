@@ -3,8 +3,6 @@
 #include "form/FormElements.h"
 
 #include <QMainWindow>
-#include <QMargins>
-#include <QRect>
 
 #include <array>
 #include <functional>
@@ -29,28 +27,6 @@ class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Where the window starts and how large, title bar, menu bar and frame included.
-    static constexpr QPoint kOuterPosition{172, 159};
-    static constexpr QSize kOuterSize{780, 570};
-    // What the scroll area scrolls: the elements reach to x = 759 and y = 513.
-    static constexpr QSize kClientContent{760, 514};
-    // The client area below the menu bar that the layout was drawn in: 780 x 570 less a 4 px
-    // sizeable border on each side, a 19 px title bar and a 19 px menu bar. Right of the
-    // panels it leaves 13 px and below the picture 11 px, against 9 px left of and above the
-    // picture. The window starts with at least this client area, so that on a desktop with
-    // taller bars the layout shows as drawn, margins included, and no scroll bar appears.
-    static constexpr QSize kClientArea{772, 524};
-    static_assert(kClientArea.width() >= kClientContent.width() && kClientArea.height() >= kClientContent.height());
-
-    // The outer rectangle of the window at start, on a desktop that draws `frame` around it
-    // and on a screen whose free area is `available`; `bars` is what the window's own bars
-    // (the menu bar) take from its inside, in width and height. Where the desktop's bars leave
-    // kClientArea inside kOuterSize, this is kOuterSize at kOuterPosition. Otherwise the window
-    // grows by what is missing, though not beyond the larger of kOuterSize and `available`,
-    // and where it then reaches past `available` it moves up or left as far as needed, never
-    // past the available area's top or left edge.
-    static QRect startFrame(QMargins frame, QSize bars, QRect available);
-
     // Builds the window, connects Timer1's ticks and runs the form's creation handler; the
     // window is not shown yet. All three must outlive the window.
     MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1);
@@ -82,8 +58,6 @@ private:
     void showState();
     void applyState();
     void showFailure(const QString& message);
-    // Gives the window the start frame (see startFrame) for a desktop frame of `frame`.
-    void placeOnScreen(QMargins frame);
     // The window "Verlauf", made at its first opening and kept, hidden, once closed.
     void showVerlauf();
     Exports& exports();

@@ -4,6 +4,7 @@
 // CMake runs this once per desktop, each time with the tests that fit that desktop.
 
 #include "tests/window/WindowFixture.h"
+#include "window/DesktopFrame.h"
 
 #include <cstdlib>
 #include <memory>
@@ -140,13 +141,7 @@ protected:
 
     // Whether the desktop's frame and the menu bar leave less than the layout's client area
     // inside 780 x 570: only then must the window grow.
-    bool desktopBarsTooTall()
-    {
-        const QMargins f = desktopFrame();
-        const QSize room = MainWindow::kOuterSize - MainWindow::kClientArea;
-        return f.left() + f.right() > room.width()
-               || f.top() + f.bottom() + window().height() - scroll->height() > room.height();
-    }
+    bool desktopBarsTooTall() { return outerSizeFor(desktopFrame(), window().size() - scroll->size()) != kOuterSize; }
 
     std::optional<FrameRecorder> recorder;
     xcb_window_t frame = XCB_WINDOW_NONE;
@@ -168,8 +163,8 @@ TEST_F(FrameTest, WholeLayoutVisibleAtOnceWithoutScrollBars)
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     const QSize viewport = scroll->viewport()->size();
-    EXPECT_GE(viewport.width(), MainWindow::kClientArea.width());
-    EXPECT_GE(viewport.height(), MainWindow::kClientArea.height());
+    EXPECT_GE(viewport.width(), kClientArea.width());
+    EXPECT_GE(viewport.height(), kClientArea.height());
 
     const QImage screen = window().screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(window().devicePixelRatio(), 1.0);
@@ -191,7 +186,7 @@ TEST_F(FrameTest, WholeLayoutVisibleAtOnceWithoutScrollBars)
     EXPECT_TRUE(screen.copy(onScreen) == painted) << "the screen does not show Label_Automatik";
 
     // The margin below the picture, to the client area's last row the layout was drawn with.
-    const QPoint marginEnd = scroll->viewport()->mapToGlobal(QPoint(image->x(), MainWindow::kClientArea.height() - 1));
+    const QPoint marginEnd = scroll->viewport()->mapToGlobal(QPoint(image->x(), kClientArea.height() - 1));
     ASSERT_TRUE(screen.rect().contains(marginEnd));
     EXPECT_EQ(QColor(screen.pixel(marginEnd)).name(), "#fffbf0") << "window background below the picture";
 }
@@ -200,16 +195,16 @@ TEST_F(FrameTest, WholeLayoutVisibleAtOnceWithoutScrollBars)
 TEST_F(FrameTest, DefaultThemeKeepsTheOuterSizeAndPlace)
 {
     ASSERT_FALSE(desktopBarsTooTall());
-    EXPECT_EQ(outer(), QRect(MainWindow::kOuterPosition, MainWindow::kOuterSize));
+    EXPECT_EQ(outer(), QRect(kOuterPosition, kOuterSize));
 }
 
 // A title bar like today's desktops draw: the window grows by the missing rows only.
 TEST_F(FrameTest, TallTitleBarGrowsTheWindowJustEnough)
 {
     ASSERT_TRUE(desktopBarsTooTall()) << "the title bar is " << desktopFrame().top() << " px high";
-    EXPECT_EQ(outer().topLeft(), MainWindow::kOuterPosition);
-    EXPECT_EQ(outer().width(), MainWindow::kOuterSize.width());
-    EXPECT_EQ(scroll->viewport()->height(), MainWindow::kClientArea.height());
+    EXPECT_EQ(outer().topLeft(), kOuterPosition);
+    EXPECT_EQ(outer().width(), kOuterSize.width());
+    EXPECT_EQ(scroll->viewport()->height(), kClientArea.height());
 }
 
 // Grown on a screen too low for it at its place: it moves up just far enough.
@@ -217,10 +212,10 @@ TEST_F(FrameTest, GrownWindowMovesUpOntoALowScreen)
 {
     ASSERT_TRUE(desktopBarsTooTall());
     const QRect available = window().screen()->availableGeometry();
-    ASSERT_GT(MainWindow::kOuterPosition.y() + outer().height(), available.bottom() + 1) << "the screen is not low";
-    EXPECT_EQ(outer().x(), MainWindow::kOuterPosition.x());
+    ASSERT_GT(kOuterPosition.y() + outer().height(), available.bottom() + 1) << "the screen is not low";
+    EXPECT_EQ(outer().x(), kOuterPosition.x());
     EXPECT_EQ(outer().bottom(), available.bottom());
-    EXPECT_EQ(scroll->viewport()->height(), MainWindow::kClientArea.height());
+    EXPECT_EQ(scroll->viewport()->height(), kClientArea.height());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Where the window starts and how large, for the frames and screens of different desktops.
 
 #include "tests/window/WindowFixture.h"
+#include "window/DesktopFrame.h"
 
 namespace zackenstern {
 namespace {
@@ -33,7 +34,7 @@ TEST(StartFrameTest, GrowsOnlyByWhatTheDesktopsBarsTakeAndThenStaysOnTheScreen)
          {172, 32, 780, 570}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MainWindow::startFrame(c.frame, menuBar, c.available), c.expected) << c.desktop;
+        EXPECT_EQ(startFrame(c.frame, menuBar, c.available), c.expected) << c.desktop;
     }
 }
 
