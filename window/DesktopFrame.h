@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/Fenster.h"
+
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -13,15 +15,13 @@ namespace zackenstern {
 // Where the window starts and how large, title bar, menu bar and frame included.
 inline constexpr QPoint kOuterPosition{172, 159};
 inline constexpr QSize kOuterSize{780, 570};
-// What the window's scroll area scrolls: the elements reach to x = 759 and y = 513.
-inline constexpr QSize kClientContent{760, 514};
 // The client area below the menu bar that the layout was drawn in: 780 x 570 less a 4 px
 // sizeable border on each side, a 19 px title bar and a 19 px menu bar. Right of the
 // panels it leaves 13 px and below the picture 11 px, against 9 px left of and above the
 // picture. The window starts with at least this client area, so that on a desktop with
 // taller bars the layout shows as drawn, margins included, and no scroll bar appears.
 inline constexpr QSize kClientArea{772, 524};
-static_assert(kClientArea.width() >= kClientContent.width() && kClientArea.height() >= kClientContent.height());
+static_assert(kClientArea.width() >= kClientBreite && kClientArea.height() >= kClientHoehe);
 
 // The outer size the window starts with, before the screen is taken into account, on a
 // desktop that draws `frame` around it; `bars` is what the window's own bars (the menu bar)

@@ -87,8 +87,8 @@ TEST_F(TForm1Test, StartsReady)
 {
     EXPECT_EQ(form.AnzahlSchritte(), 0u);
     EXPECT_EQ(e().Label_Schrittzahl.Caption, "0");
-    EXPECT_EQ(e().Label_Schritt, (LabelZustand{"Schritt 1", true, kFarbeKlickLabel}));
-    EXPECT_EQ(e().Label_Automatik, (LabelZustand{"Automatik ein", true, kFarbeKlickLabel}));
+    EXPECT_EQ(e().Label_Schritt, (LabelZustand{"Schritt 1", true, kFarbePanel}));
+    EXPECT_EQ(e().Label_Automatik, (LabelZustand{"Automatik ein", true, kFarbePanel}));
     EXPECT_EQ(e().Label_AnleitungOK, (LabelZustand{"OK", true, kFarbeOK}));
     EXPECT_FALSE(e().Panel_Anleitung_Visible);
     EXPECT_EQ(e().Werte, (Wertanzeigen{"0", "0", "0 m²", "0 m²", "0 m", "0 m"}));
@@ -123,7 +123,7 @@ TEST_F(TForm1Test, StepsAdvanceCounterAndCaptionUntilStepThirtySixEndsStepping)
     // A step brought about after the end: the figures advance, the caption stays.
     form.Label_SchrittClick();
     EXPECT_EQ(e().Label_Schrittzahl.Caption, "37");
-    EXPECT_EQ(e().Label_Schritt, (LabelZustand{"Schritt 36", false, kFarbeKlickLabel}));
+    EXPECT_EQ(e().Label_Schritt, (LabelZustand{"Schritt 36", false, kFarbePanel}));
     EXPECT_EQ(e().Werte.Label_DreieckeNeuAnzahl, "3.542 Trillionen");
 }
 
@@ -173,7 +173,7 @@ TEST_F(TForm1Test, SwitchingOnHidesAndStartsWithoutAStepAndSwitchingOffShowsTheN
     form.Label_AutomatikClick();
     EXPECT_EQ(e().Label_Automatik.Caption, "Automatik ein");
     EXPECT_FALSE(timer.running());
-    EXPECT_EQ(e().Label_Schritt, (LabelZustand{"Schritt 4", true, kFarbeKlickLabel}));
+    EXPECT_EQ(e().Label_Schritt, (LabelZustand{"Schritt 4", true, kFarbePanel}));
     EXPECT_FALSE(e().Panel_Anleitung_Visible); // switching off does not open it
 }
 
@@ -191,7 +191,7 @@ TEST_F(TForm1Test, ARunToTheEndThenOneStepPerSwitchOn)
     form.Label_AutomatikClick(); // run out -> off
     EXPECT_EQ(e().Label_Automatik.Caption, "Automatik ein");
     EXPECT_FALSE(timer.running());
-    EXPECT_EQ(e().Label_Schritt, (LabelZustand{"Schritt 36", true, kFarbeKlickLabel}));
+    EXPECT_EQ(e().Label_Schritt, (LabelZustand{"Schritt 36", true, kFarbePanel}));
 
     perform(form, UserAction::Schritt);
     EXPECT_EQ(form.AnzahlSchritte(), 37u);
@@ -315,7 +315,7 @@ TEST_F(TForm1Test, HighlightFollowsThePointer)
         {KlickLabel::Label_Automatik, &FormElements::Label_Automatik, 0x80E0FF, 0xDCFFFF},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(eintrag(c.sender).name);
+        SCOPED_TRACE(eintrag(c.sender).name());
         const FormElements before = e();
         EXPECT_EQ((before.*c.label).Color, c.left);
         form.Label_MouseEnter(c.sender);

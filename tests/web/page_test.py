@@ -225,26 +225,6 @@ class Window(Page):
                                                        'Label_DreieckeNeuAnzahl', 'Label_QMeterGesamt')],
                          ['0', 'Schritt 1', 'Automatik ein', '0', '0 m²'])
         self.assertFalse(self.shown('Panel_Anleitung'))
-        # Client coordinates (x, y, width, height) of the desktop's elements.
-        places = {
-            'Image1': (9, 9, 504, 504), 'Label_Schritte': (525, 30, None, 20),
-            'Label_Schrittzahl': (525, 54, None, 20), 'Label_Schritt': (555, 420, 120, 30),
-            'Label_Automatik': (555, 468, 120, 30), 'Panel_Neu': (519, 88, 240, 150),
-            'Panel1': (519, 240, 240, 150), 'Label_DreieckeNeu': (525, 94, None, 20),
-            'Label_DreieckeNeuAnzahl': (525, 112, None, 20), 'Label_UmfangGesamt': (525, 294, None, 20),
-            'Label_QMeterGesamt': (525, 360, None, 20),
-        }
-        boxes = self.js('''
-            const client = document.getElementById('Client').getBoundingClientRect();
-            return Object.fromEntries(arguments[0].map((name) => {
-              const r = document.getElementById(name).getBoundingClientRect();
-              return [name, [r.left - client.left, r.top - client.top, r.width, r.height]];
-            }));''', list(places))
-        for name, (x, y, width, height) in places.items():
-            self.assertEqual(boxes[name][:2], [x, y], name)
-            self.assertEqual(boxes[name][3], height, name)
-            if width:
-                self.assertEqual(boxes[name][2], width, name)
         # The picture has a pixel per device pixel; maroon ground, cream figure to come.
         self.assertEqual(self.js('return [Image1.width, Image1.height]'), [504, 504])
         self.assertEqual(self.js('return Array.from(Image1.getContext("2d").getImageData(100, 100, 1, 1).data)'),
@@ -259,6 +239,60 @@ class Window(Page):
             img.src = document.querySelector('link[rel=icon]').href;
             return img.decode().then(() => [img.naturalWidth, img.src.slice(0, 22)]);''')
         self.assertEqual(icon, [32, 'data:image/png;base64,'])
+
+    def test_every_element_is_built_as_the_description_says(self):
+        # After a step with the instructions shown. Every element of the engine's description:
+        # its parent, its place in the parent, its size (or, fitting its text, its height), its
+        # font, colour, text and accessible name.
+        self.click('Label_Schritt')
+        self.key(Keys.F1)
+        elements = self.js('''
+            const zustand = zackensternTest.zustand();
+            return zackensternTest.aufbau().elemente.map((e) => {
+              const element = document.getElementById(e.name);
+              const box = element.getBoundingClientRect();
+              const eltern = element.parentElement.getBoundingClientRect();
+              const stil = getComputedStyle(element);
+              const gezeigt = e.art === 'Textfeld' ? element.value : e.art === 'Bild' ? '' : element.textContent;
+              const geschrieben = zustand.labels[e.name];
+              return {
+                eintrag: e,
+                eltern: e.eltern === e.name ? e.name : element.parentElement.id,
+                platz: [box.left - eltern.left, box.top - eltern.top, box.width, box.height],
+                schrift: [stil.fontSize, stil.fontWeight],
+                farbe: stil.backgroundColor,
+                gezeigt,
+                zugang: element.getAttribute('aria-label') ?? gezeigt,
+                sollZugang: geschrieben ? geschrieben.zugang : e.zugang,
+                sollText: geschrieben ? geschrieben.text : e.text,
+                sollFarbe: geschrieben?.farbe,
+              };
+            });''')
+        self.assertEqual(len(elements), 23)
+        for e in elements:
+            entry = e['eintrag']
+            name = entry['name']
+            x, y, width, height = e['platz']
+            self.assertEqual(e['eltern'], entry['eltern'], name)
+            if entry['eltern'] != name:
+                self.assertEqual([x, y], [entry['x'], entry['y']], name)
+            self.assertEqual(height, entry['hoehe'], name)
+            if entry['breite']:
+                self.assertEqual(width, entry['breite'], name)
+            if entry['schrift'] and entry['art'] != 'Grund':
+                self.assertEqual(e['schrift'], [f"{entry['schrift']}px", '700' if entry['fett'] else '400'], name)
+            if entry['art'] != 'Bild':
+                # The description's colour, or the one the form's state gives a clickable label.
+                colour = entry['farbe']
+                rgb = (colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff)
+                if e['sollFarbe']:
+                    rgb = tuple(int(e['sollFarbe'][i:i + 2], 16) for i in (1, 3, 5))
+                self.assertEqual(e['farbe'], 'rgb({}, {}, {})'.format(*rgb), name)
+            if entry['art'] not in ('Grund', 'Bild', 'Panel'):
+                self.assertEqual(e['gezeigt'], e['sollText'], name)
+            self.assertEqual(e['zugang'], e['sollZugang'], name)
+        self.assertEqual(self.js('return Label_QMeterNeu.getAttribute("aria-label")'),
+                         'neue Fläche: 0,433012701892219 m²')
 
     def test_picture_matches_the_outline_after_steps_1_to_6(self):
         def check(what, dpr):

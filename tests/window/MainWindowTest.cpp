@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, EveryElementIsBuiltAsTheDescriptionSays)
         const QString heard = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
         EXPECT_EQ(heard.toStdString(), zugangsname(e.element, shown.toStdString()));
     }
-    EXPECT_EQ(label("Label_QMeterNeu")->accessibleName(), "neue Fläche: 0,144337567297406 m²");
+    EXPECT_EQ(label("Label_QMeterNeu")->accessibleName(), "neue Fläche: 0,433012701892219 m²");
 }
 
 TEST_F(MainWindowTest, InstructionPanelOpensWithF1AndClosesWithOkOrAStep)

@@ -85,7 +85,7 @@ protected:
     {
         QStringList texts{text("Label_Schrittzahl")};
         for (const WertLabelEintrag& wert : kWertLabels) {
-            texts << text(std::string(wert.name).c_str());
+            texts << text(std::string(wert.name()).c_str());
         }
         return texts;
     }

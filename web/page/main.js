@@ -245,9 +245,12 @@ async function seiteStarten() {
   document.getElementById('Fehlermeldung_OK').addEventListener('click', () => fehlerDialog.close());
   document.getElementById('NeuStarten').addEventListener('click', programmStarten);
 
-  // Hooks for the page's tests, only when asked for: the outline, the raw state and the clock.
+  // Hooks for the page's tests, only when asked for: the outline, the raw state, the window's
+  // description and the clock.
   if (location.hash === '#test') {
-    globalThis.zackensternTest = { ecken: () => motor.ecken(), zustand: () => motor.zustand(), uhr };
+    globalThis.zackensternTest = {
+      ecken: () => motor.ecken(), zustand: () => motor.zustand(), aufbau: () => motor.aufbau, uhr,
+    };
   }
   programmStarten();
 }
