@@ -1,7 +1,7 @@
 #include "window/VerlaufChart.h"
 
 #include "form/TForm1.h"
-#include "geometry/Umriss.h"
+#include "form/VerlaufAchsen.h"
 #include "platform/qt/ImageCanvas.h"
 #include "statistics/Verlauf.h"
 #include "statistics/Zahltext.h"
@@ -10,7 +10,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -19,11 +18,6 @@ namespace zackenstern {
 
 namespace {
 
-// The area the snowflake tends to: 8/5 of the start triangle's sqrt(3)/4 m².
-const Extended kGrenzflaeche = 2 * sqrt(Extended(3)) / 5;
-// The top of the area axis in tenths of a m², with room above the limit for its label.
-constexpr int kFlaecheObenZehntel = 8;
-
 const QColor kFlaechenFarbe = toQColor(clMaroon);
 const QColor kUmfangFarbe(31, 78, 121);
 const QColor kGrenzFarbe(90, 90, 90);
@@ -31,52 +25,12 @@ const QColor kGitterFarbe(222, 222, 222);
 
 // While the step axis is this short, each step is marked with a dot as well.
 constexpr int kPunkteBis = 60;
-// At most this many labelled marks on an axis.
-constexpr int kMarken = 8;
 // Room around a point for the line's width and its dot, in pixels.
 constexpr double kPunktRand = 4;
 
-QString zahl(Extended v, int p, int d, const Trennzeichen& t)
+QString fromUtf8(const std::string& text)
 {
-    return QString::fromStdString(Zahltext(v, p, d, t));
-}
-
-QString grenzText(const Trennzeichen& t)
-{
-    return QStringLiteral("2·√3/5 m² ≈ %1 m²").arg(zahl(kGrenzflaeche, 16, 4, t));
-}
-
-// 1, 2 or 5 times a power of ten: the smallest such step that needs at most kMarken steps to
-// reach `bis`.
-int schrittweite(int bis)
-{
-    for (int zehner = 1;; zehner *= 10) {
-        for (const int f : {1, 2, 5}) {
-            if (bis <= f * zehner * kMarken) {
-                return f * zehner;
-            }
-        }
-    }
-}
-
-// The step axis runs to 6 (the steps that draw), then to the next doubling, at most to the
-// last step.
-int xBisFuer(int letzterSchritt)
-{
-    int bis = static_cast<int>(Umriss::kLetzterZeichenschritt);
-    while (bis < letzterSchritt) {
-        bis *= 2;
-    }
-    return std::min(bis, static_cast<int>(Kennzahlen::kLetzterSchritt));
-}
-
-// The decades of the perimeter axis: a power of two that holds the largest perimeter; past 64
-// (the last three steps) the axis ends at the decade needed rather than at 128.
-int dekadenFuer(Extended groessterUmfang)
-{
-    const int noetig = groessterUmfang > 1 ? static_cast<int>(std::ceil(std::log10(groessterUmfang.toDouble()))) : 1;
-    const int zweierpotenz = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(noetig, 1))));
-    return zweierpotenz > 64 ? noetig : zweierpotenz;
+    return QString::fromStdString(text);
 }
 
 struct Marke {
@@ -219,16 +173,16 @@ Entwurf entwerfen(const Verlauf& verlauf, const Trennzeichen& t, int xBis, int d
     e.flaeche.titel = QStringLiteral("Gesamt-Fläche in m²");
     e.flaeche.yOben = kFlaecheObenZehntel / 10.0;
     e.flaeche.farbe = kFlaechenFarbe;
-    e.flaeche.grenze = Grenzlinie{kGrenzflaeche.toDouble(), QStringLiteral("Grenzwert ") + grenzText(t)};
-    for (int k = 0; k <= kFlaecheObenZehntel; ++k) {
-        e.flaeche.yMarken.push_back({k / 10.0, zahl(Extended(k) / 10, 2, 1, t)});
+    e.flaeche.grenze = Grenzlinie{grenzflaeche().toDouble(), QStringLiteral("Grenzwert ") + fromUtf8(grenzText(t))};
+    for (const AchsenMarke& m : flaechenMarken(t)) {
+        e.flaeche.yMarken.push_back({m.wert, fromUtf8(m.text)});
     }
     // The perimeter on a logarithmic axis from 1 m; 0 m at step 0 has no place on it.
     e.umfang.titel = QStringLiteral("Gesamt-Umfang in m, logarithmisch");
     e.umfang.yOben = dekaden;
     e.umfang.farbe = kUmfangFarbe;
-    for (int d = 0; d <= dekaden; d += schrittweite(dekaden)) {
-        e.umfang.yMarken.push_back({static_cast<double>(d), zahl(Extended::pow10(d), 4, 0, t)});
+    for (const AchsenMarke& m : umfangMarken(dekaden, t)) {
+        e.umfang.yMarken.push_back({m.wert, fromUtf8(m.text)});
     }
     const auto zeilen = verlauf.zeilen();
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
@@ -286,7 +240,7 @@ void VerlaufChart::sync()
 {
     const Verlauf& verlauf = form_.verlauf();
     const Trennzeichen& t = form_.kennzahlen().trennzeichen();
-    const QString grenze = QStringLiteral(" Grenzwert der Fläche: %1.").arg(grenzText(t));
+    const QString grenze = QStringLiteral(" Grenzwert der Fläche: %1.").arg(fromUtf8(grenzText(t)));
     if (verlauf.size() <= 1) {
         setAccessibleDescription(
             QStringLiteral("Gesamt-Fläche und Gesamt-Umfang über den Schritten; noch kein Schritt.") + grenze);
