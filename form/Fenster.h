@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Tabelle.h"
 #include "form/UserAction.h"
 #include "geometry/Canvas.h"
 #include "geometry/TColor.h"
@@ -180,12 +181,13 @@ constexpr std::string_view name(Element e)
     return eintrag(e).name;
 }
 
+static_assert(inReihenfolge(kElemente, &ElementEintrag::element), "kElemente must be in the order of Element");
 static_assert([] {
     for (std::size_t i = 0; i < kElemente.size(); ++i) {
         const ElementEintrag& e = kElemente[i];
         const auto eltern = static_cast<std::size_t>(e.eltern);
         const bool wurzel = i == 0 && e.eltern == e.element;
-        if (static_cast<std::size_t>(e.element) != i || (!wurzel && eltern >= i)) {
+        if (!wurzel && eltern >= i) {
             return false;
         }
         if (e.zugang == Zugang::TitelUndWert && eintrag(e.titel).zugang != Zugang::Text) {
@@ -193,8 +195,7 @@ static_assert([] {
         }
     }
     return true;
-}(), "kElemente must be in the order of Element, each parent before its children, and a title "
-     "must be named by its text");
+}(), "in kElemente each parent comes before its children, and a title is named by its text");
 
 // The client area's size: what scrolls when the window is smaller.
 inline constexpr int kClientBreite = eintrag(Element::Client).breite;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Tabelle.h"
 #include "form/Fenster.h"
 #include "form/UserAction.h"
 #include "geometry/TColor.h"
@@ -76,14 +77,7 @@ constexpr const KlickLabelEintrag& eintrag(KlickLabel label)
     return kKlickLabels[static_cast<std::size_t>(label)];
 }
 
-static_assert([] {
-    for (std::size_t i = 0; i < kKlickLabels.size(); ++i) {
-        if (static_cast<std::size_t>(kKlickLabels[i].label) != i) {
-            return false;
-        }
-    }
-    return true;
-}(), "kKlickLabels must be in the order of KlickLabel");
+static_assert(inReihenfolge(kKlickLabels, &KlickLabelEintrag::label), "kKlickLabels must be in the order of KlickLabel");
 
 // The six value labels, in the order of `Wertanzeigen`. Each sits on its panel under a title
 // label (see kElemente).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/Tabelle.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -33,14 +35,7 @@ inline constexpr std::array<AktionName, 5> kAktionen{{
     {UserAction::AnleitungOK, "AnleitungOK", "ok", "a click on the instructions' \"OK\" (nothing while they are hidden)"},
 }};
 
-static_assert([] {
-    for (std::size_t i = 0; i < kAktionen.size(); ++i) {
-        if (static_cast<std::size_t>(kAktionen[i].aktion) != i) {
-            return false;
-        }
-    }
-    return true;
-}(), "kAktionen must be in the order of UserAction");
+static_assert(inReihenfolge(kAktionen, &AktionName::aktion), "kAktionen must be in the order of UserAction");
 
 // Runs the handler of `action`. A click on a hidden label (the OK label is hidden with its
 // panel) is not delivered and does nothing. Exceptions from the handler propagate.
