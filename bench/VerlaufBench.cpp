@@ -2,6 +2,7 @@
 // (a row appended, the chart repainted) against the same step with the window closed.
 // Run through bench/run.sh, which prints the figures.
 
+#include "bench/WindowBench.h"
 #include "window/Exports.h"
 #include "window/Program.h"
 #include "window/VerlaufWindow.h"
@@ -15,14 +16,6 @@
 
 namespace zackenstern {
 namespace {
-
-void settle(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    (void)QTest::qWaitForWindowExposed(&window);
-    QCoreApplication::processEvents();
-}
 
 // Resets and steps to `step` without showing anything in between, then shows the state.
 void stepTo(Program& program, std::uint32_t step)

@@ -1,5 +1,6 @@
 // Click to repainted window at step 6, against a bare Qt window repainting one label.
 
+#include "bench/WindowBench.h"
 #include "window/Program.h"
 
 #include <benchmark/benchmark.h>
@@ -11,14 +12,6 @@
 
 namespace zackenstern {
 namespace {
-
-void settle(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    (void)QTest::qWaitForWindowExposed(&window);
-    QCoreApplication::processEvents();
-}
 
 // One click on the step label that performs step 6 (which draws), and the repaint it causes.
 void BM_ClickToRepaintAtStep6(benchmark::State& state)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/Canvas.h"
+#include "geometry/NullCanvas.h"
 
 #include <optional>
 #include <string>
@@ -21,15 +22,25 @@ protected:
     Bild& operator=(const Bild&) = default;
 };
 
-// A driver without Qt: the drawing goes nowhere, and no picture can be written.
-class KeinBild final : public Bild {
+// A picture whose drawing goes to the canvas of type `Inner` that it holds.
+template <typename Inner>
+class BildUeber : public Bild {
 public:
-    void setFillColor(TColor) override {}
-    void setPenColor(TColor) override {}
-    void setPenWidth(int) override {}
-    void rectangle(int, int, int, int) override {}
-    void polygon(std::span<const TPoint>) override {}
+    void setFillColor(TColor color) final { canvas_.setFillColor(color); }
+    void setPenColor(TColor color) final { canvas_.setPenColor(color); }
+    void setPenWidth(int width) final { canvas_.setPenWidth(width); }
+    void rectangle(int x1, int y1, int x2, int y2) final { canvas_.rectangle(x1, y1, x2, y2); }
+    void polygon(std::span<const TPoint> points) final { canvas_.polygon(points); }
 
+    const Inner& canvas() const { return canvas_; }
+
+private:
+    Inner canvas_;
+};
+
+// A driver without Qt: the drawing goes nowhere, and no picture can be written.
+class KeinBild final : public BildUeber<NullCanvas> {
+public:
     std::optional<std::string> alsPng() const override { return std::nullopt; }
 };
 

@@ -6,7 +6,7 @@ namespace zackenstern::headless {
 
 std::optional<std::string> QtBild::alsPng() const
 {
-    return pngBytes(canvas_.image()).toStdString();
+    return pngBytes(canvas().image()).toStdString();
 }
 
 } // namespace zackenstern::headless

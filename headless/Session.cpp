@@ -3,10 +3,11 @@
 #include "form/PlatformError.h"
 #include "form/VerlaufExport.h"
 #include "geometry/UmrissSvg.h"
-#include "headless/Datei.h"
+#include "platform/SaveFile.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <ostream>
@@ -115,8 +116,9 @@ std::string Session::runLine(const PictureLine& line)
         return "cannot write the picture to " + shownInMessage(line.file)
             + ": this driver is built without Qt and writes pictures only as SVG";
     }
-    if (const std::string problem = dateiSchreiben(line.file, *bytes); !problem.empty()) {
-        return "cannot write the picture to " + shownInMessage(line.file) + ": " + problem;
+    if (const std::optional<WriteError> error = writeFile(line.file, *bytes)) {
+        return "cannot write the picture to " + shownInMessage(line.file) + ": "
+            + std::strerror(error->errorNumber);
     }
     return {};
 }
@@ -124,8 +126,9 @@ std::string Session::runLine(const PictureLine& line)
 std::string Session::runLine(const TableLine& line)
 {
     const std::string csv = verlaufCsv(form_.verlauf(), kennzahlen_.trennzeichen());
-    if (const std::string problem = dateiSchreiben(line.file, csv); !problem.empty()) {
-        return "cannot write the table to " + shownInMessage(line.file) + ": " + problem;
+    if (const std::optional<WriteError> error = writeFile(line.file, csv)) {
+        return "cannot write the table to " + shownInMessage(line.file) + ": "
+            + std::strerror(error->errorNumber);
     }
     return {};
 }

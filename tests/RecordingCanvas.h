@@ -39,14 +39,4 @@ private:
     }
 };
 
-// A canvas that does nothing, for tests that only look at the state.
-class NullCanvas final : public Canvas {
-public:
-    void setFillColor(TColor) override {}
-    void setPenColor(TColor) override {}
-    void setPenWidth(int) override {}
-    void rectangle(int, int, int, int) override {}
-    void polygon(std::span<const TPoint>) override {}
-};
-
 } // namespace zackenstern::testing

@@ -4,16 +4,18 @@
 #include "form/VerlaufExport.h"
 #include "geometry/Umriss.h"
 #include "geometry/UmrissSvg.h"
+#include "platform/SaveFile.h"
 #include "platform/qt/PictureFiles.h"
-#include "platform/qt/SaveFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
 
 #include <array>
+#include <cstring>
 
 namespace zackenstern {
 
@@ -70,7 +72,7 @@ QString reason(const WriteError& error, const QString& file)
     case WriteFailure::Other:
         break;
     }
-    return QStringLiteral("Das System meldet: %1").arg(error.systemText);
+    return QStringLiteral("Das System meldet: %1").arg(QString::fromLocal8Bit(std::strerror(error.errorNumber)));
 }
 
 // Runs a save dialog; returns the chosen file, or nothing when cancelled.
@@ -161,7 +163,8 @@ bool Exports::saveTable(QWidget* parent, const QString& file) const
 
 bool Exports::save(QWidget* parent, const QString& file, const QByteArray& bytes) const
 {
-    const std::optional<WriteError> error = writeFile(file, bytes);
+    const std::optional<WriteError> error =
+        writeFile(QFile::encodeName(file).toStdString(), std::string_view(bytes.constData(), bytes.size()));
     if (!error) {
         return true;
     }

@@ -3,11 +3,11 @@
 #include "form/EventPump.h"
 #include "form/TForm1.h"
 #include "form/Timer.h"
+#include "geometry/NullCanvas.h"
 #include "geometry/Umriss.h"
 #include "statistics/Kennzahlen.h"
 #include "statistics/Verlauf.h"
 #include "statistics/Zahltext.h"
-#include "tests/RecordingCanvas.h"
 #include "tests/X87.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ struct Engine {
         }
     }
 
-    testing::NullCanvas canvas;
+    NullCanvas canvas;
     Umriss umriss{canvas};
     Kennzahlen kennzahlen;
     StoppedTimer timer;

@@ -1,7 +1,7 @@
 #include "geometry/UmrissSvg.h"
 
+#include "geometry/NullCanvas.h"
 #include "geometry/Umriss.h"
-#include "tests/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ std::vector<std::vector<TPoint>> polygons(const std::string& svg)
 // One polygon through exactly the outline's corners, in their order, on the maroon square.
 TEST(UmrissSvg, OnePolygonThroughExactlyTheOutlinesCorners)
 {
-    testing::NullCanvas canvas;
+    NullCanvas canvas;
     Umriss umriss(canvas);
     umriss.UmrissZuruecksetzen();
     const std::string empty = umrissSvg(umriss.ecken(0));

@@ -1,5 +1,6 @@
 #include "geometry/Umriss.h"
 
+#include "geometry/NullCanvas.h"
 #include "tests/AllocationCounter.h"
 #include "tests/RecordingCanvas.h"
 
@@ -204,7 +205,7 @@ TEST_F(UmrissTest, ResetAfterAnyStepStartsOver)
 
 TEST(UmrissAllocation, AStepAllocatesNothing)
 {
-    testing::NullCanvas canvas;
+    NullCanvas canvas;
     Umriss umriss(canvas);
     umriss.UmrissZuruecksetzen();
     const std::size_t before = testing::allocationCount();
