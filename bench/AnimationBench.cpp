@@ -71,7 +71,7 @@ void BM_BareParts(benchmark::State& state)
             polygons.push_back(std::move(points));
         }
     }
-    QImage image(504, 504, QImage::Format_RGB32);
+    QImage image(kBildSeite, kBildSeite, QImage::Format_RGB32);
     Umriss::Puffer buffer{};
     Umriss::Puffer copy{};
     const QColor maroon(128, 0, 0);
@@ -79,7 +79,7 @@ void BM_BareParts(benchmark::State& state)
     for (auto _ : state) {
         {
             QPainter painter(&image);
-            painter.fillRect(0, 0, 504, 504, maroon);
+            painter.fillRect(0, 0, kBildSeite, kBildSeite, maroon);
         }
         for (const auto& points : polygons) {
             QPainter painter(&image);

@@ -3,6 +3,9 @@
 // end of that paint in milliseconds and the peak resident memory in KiB.
 // usage: zackenstern-startup-probe zackenstern|bare
 
+#include "form/Fenster.h"
+#include "platform/qt/QtText.h"
+#include "window/DesktopFrame.h"
 #include "window/Program.h"
 #include "window/Start.h"
 
@@ -67,8 +70,8 @@ int main(int argc, char** argv)
     QWidget* window = nullptr;
     if (bare) {
         yardstick = std::make_unique<QMainWindow>();
-        yardstick->setCentralWidget(new QLabel(QStringLiteral("Schrittzahl")));
-        yardstick->resize(780, 570);
+        yardstick->setCentralWidget(new QLabel(zackenstern::fromUtf8(zackenstern::eintrag(zackenstern::Element::Label_Schritte).text)));
+        yardstick->resize(zackenstern::kOuterSize);
         window = yardstick.get();
     } else {
         program = std::make_unique<zackenstern::Program>();

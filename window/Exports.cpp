@@ -1,11 +1,13 @@
 #include "window/Exports.h"
 
+#include "form/Fenster.h"
 #include "form/TForm1.h"
 #include "form/VerlaufExport.h"
 #include "geometry/Umriss.h"
 #include "geometry/UmrissSvg.h"
 #include "platform/SaveFile.h"
 #include "platform/qt/PictureFiles.h"
+#include "platform/qt/QtText.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,38 +25,45 @@ namespace {
 
 struct PictureFilter {
     Exports::PictureKind kind;
-    const char* filter;
+    int ratio; // the PNG's pixels a side per pixel of the picture; 0 for the SVG
     const char* suffix;
+
+    // What the dialog offers, such as "PNG-Bild, 1008 × 1008 Pixel (*.png)".
+    QString text() const
+    {
+        if (ratio == 0) {
+            return QStringLiteral("SVG-Vektorgrafik (*.svg)");
+        }
+        return QStringLiteral("PNG-Bild, %1 × %1 Pixel (*.png)").arg(kBildSeite * ratio);
+    }
 };
 
 // In the order the dialog offers them; the first is the default.
 constexpr std::array<PictureFilter, 4> kPictureFilters{{
-    {Exports::PictureKind::Png1x, "PNG-Bild, 504 × 504 Pixel (*.png)", "png"},
-    {Exports::PictureKind::Png2x, "PNG-Bild, 1008 × 1008 Pixel (*.png)", "png"},
-    {Exports::PictureKind::Png4x, "PNG-Bild, 2016 × 2016 Pixel (*.png)", "png"},
-    {Exports::PictureKind::Svg, "SVG-Vektorgrafik (*.svg)", "svg"},
+    {Exports::PictureKind::Png1x, 1, "png"},
+    {Exports::PictureKind::Png2x, 2, "png"},
+    {Exports::PictureKind::Png4x, 4, "png"},
+    {Exports::PictureKind::Svg, 0, "svg"},
 }};
 
 const PictureFilter& filterNamed(const QString& name)
 {
     for (const PictureFilter& f : kPictureFilters) {
-        if (name == QString::fromUtf8(f.filter)) {
+        if (name == f.text()) {
             return f;
         }
     }
     return kPictureFilters.front();
 }
 
-qreal ratioOf(Exports::PictureKind kind)
+const PictureFilter& filterOf(Exports::PictureKind kind)
 {
-    switch (kind) {
-    case Exports::PictureKind::Png2x:
-        return 2;
-    case Exports::PictureKind::Png4x:
-        return 4;
-    default:
-        return 1;
+    for (const PictureFilter& f : kPictureFilters) {
+        if (f.kind == kind) {
+            return f;
+        }
     }
+    return kPictureFilters.front();
 }
 
 QString reason(const WriteError& error, const QString& file)
@@ -106,7 +115,7 @@ void Exports::askAndSavePicture(QWidget* parent)
     dialog.setObjectName(QStringLiteral("Dialog_BildSpeichern"));
     QStringList filters;
     for (const PictureFilter& f : kPictureFilters) {
-        filters << QString::fromUtf8(f.filter);
+        filters << f.text();
     }
     dialog.setNameFilters(filters);
     dialog.setDirectory(startFolder(true));
@@ -152,7 +161,7 @@ bool Exports::savePicture(QWidget* parent, const QString& file, PictureKind kind
     const std::uint32_t step = form_.AnzahlSchritte();
     const QByteArray bytes = kind == PictureKind::Svg
         ? QByteArray::fromStdString(umrissSvg(form_.umriss().ecken(step)))
-        : pngBytes(pictureAfterStep(step, ratioOf(kind)));
+        : pngBytes(pictureAfterStep(step, filterOf(kind).ratio));
     return save(parent, file, bytes);
 }
 
@@ -168,7 +177,7 @@ bool Exports::save(QWidget* parent, const QString& file, const QByteArray& bytes
     if (!error) {
         return true;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zackenstern"),
+    QMessageBox box(QMessageBox::Critical, fromUtf8(kFenstertitel),
                     QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.")
                         .arg(QDir::toNativeSeparators(file)),
                     QMessageBox::Ok, parent);

@@ -10,6 +10,7 @@
 #include "window/PictureView.h"
 #include "window/ProgrammIconPixel.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtText.h"
 #include "window/Exports.h"
 #include "window/VerlaufWindow.h"
 
@@ -47,7 +48,7 @@ const QString& schriftfamilie()
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
         for (const std::string_view candidate : kSchriftfamilien) {
-            const QString name = QString::fromUtf8(candidate.data(), static_cast<qsizetype>(candidate.size()));
+            const QString name = fromUtf8(candidate);
             if (installed.contains(name, Qt::CaseInsensitive)) {
                 return name;
             }
@@ -86,11 +87,6 @@ void fitToText(QLabel* label)
     if (label->size() != size) {
         label->resize(size);
     }
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The window's icon in every size the build made ready (see window/CMakeLists.txt).
@@ -375,7 +371,7 @@ void MainWindow::handle(const std::function<void()>& handler)
 
 void MainWindow::showFailure(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zackenstern"), message,
+    QMessageBox box(QMessageBox::Critical, fromUtf8(kFenstertitel), message,
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("Fehlermeldung"));
     box.exec();

@@ -2,6 +2,7 @@
 
 #include "form/TForm1.h"
 #include "form/VerlaufAchsen.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/ImageCanvas.h"
 #include "statistics/Verlauf.h"
 #include "statistics/Zahltext.h"
@@ -27,11 +28,6 @@ const QColor kGitterFarbe(222, 222, 222);
 constexpr int kPunkteBis = 60;
 // Room around a point for the line's width and its dot, in pixels.
 constexpr double kPunktRand = 4;
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 struct Marke {
     double wert; // in the axis' measure: the value itself, or its decimal logarithm

@@ -1,18 +1,10 @@
 #include "window/VerlaufModel.h"
 
 #include "form/VerlaufExport.h"
+#include "platform/qt/QtText.h"
 #include "statistics/Verlauf.h"
 
 namespace zackenstern {
-
-namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 VerlaufModel::VerlaufModel(const Verlauf& verlauf, QObject* parent)
     : QAbstractTableModel(parent), verlauf_(verlauf), rows_(static_cast<int>(verlauf.size())),
