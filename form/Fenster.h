@@ -23,9 +23,11 @@ namespace zackenstern {
 
 // The caption of the window, and the title of its message boxes.
 inline constexpr std::string_view kFenstertitel = "Zackenstern";
-// The element names of the window itself and of its menu bar.
+// The element names of the window itself and of its menu bar, and what a screen reader calls
+// the menu bar.
 inline constexpr std::string_view kFormName = "Form1";
 inline constexpr std::string_view kMenueleiste = "MainMenu1";
+inline constexpr std::string_view kMenueleisteZugang = "Menüleiste";
 
 // The colours of the window; the clickable labels' highlight colours are in FormElements.h.
 inline constexpr TColor kFarbeGrund = clCream;
@@ -108,6 +110,9 @@ struct ElementEintrag {
     Zugang zugang = Zugang::Text;
     std::string_view zugangsname{};  // with Zugang::Name
     Element titel = Element::Client; // with Zugang::TitelUndWert
+    // Screen readers announce its text when it changes, where a front end can tell them: the
+    // step count, which says that a step happened.
+    bool angesagt = false;
 };
 
 // The text of the instruction panel: four lines, of which the first and the third end in a blank.
@@ -144,7 +149,7 @@ inline constexpr std::array<ElementEintrag, 23> kElemente = [] {
          "Bild der Schneeflocke"},
         {Label_Schritte, "Label_Schritte", Text, Client, 525, 30, kPasst, kH, k16, kFarbeGrund, "Schrittzahl"},
         {Label_Schrittzahl, "Label_Schrittzahl", Text, Client, 525, 54, kPasst, kH, k16Fett, kFarbeGrund, "0",
-         Zugang::TitelUndWert, {}, Label_Schritte},
+         Zugang::TitelUndWert, {}, Label_Schritte, true},
         {Label_Schritt, "Label_Schritt", Klick, Client, 555, 420, 120, 30, {20, false}, kFarbePanel, "Schritt 1"},
         {Label_Automatik, "Label_Automatik", Klick, Client, 555, 468, 120, 30, {20, false}, kFarbePanel,
          "Automatik ein"},
@@ -283,18 +288,24 @@ static_assert([] {
     return true;
 }(), "every entry of kMenues must name a menu on the menu bar listed before it");
 
-// A key as the web's KeyboardEvent.key and aria-keyshortcuts name it, and as a menu shows it.
+// A key as the web's KeyboardEvent.key and aria-keyshortcuts name it, and as a menu shows it;
+// in the order of Taste.
 struct TastenName {
     Taste taste;
     std::string_view web;
     std::string_view gezeigt;
 };
-inline constexpr std::array<TastenName, 5> kTastenNamen{{
+inline constexpr std::array<TastenName, 6> kTastenNamen{{
+    {Taste::Keine, "", ""},
     {Taste::F1, "F1", "F1"},
     {Taste::F2, "F2", "F2"},
     {Taste::F3, "F3", "F3"},
     {Taste::Escape, "Escape", "Esc"},
     {Taste::S, "s", "S"},
 }};
+static_assert(inReihenfolge(kTastenNamen, &TastenName::taste), "kTastenNamen must be in the order of Taste");
+
+// How a menu shows Ctrl in a shortcut, in German ("Strg+S").
+inline constexpr std::string_view kStrgGezeigt = "Strg";
 
 } // namespace zackenstern

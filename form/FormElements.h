@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form/Tabelle.h"
 #include "form/Fenster.h"
+#include "form/Tabelle.h"
 #include "form/UserAction.h"
 #include "geometry/TColor.h"
 #include "statistics/Kennzahlen.h"
@@ -15,8 +15,8 @@ namespace zackenstern {
 
 // The clickable labels' background colours while the pointer is over them; their colours as the
 // window is built are in kElemente.
-inline constexpr TColor kFarbeKlickLabelHell = kFarbeOK;
-inline constexpr TColor kFarbeOKHell = 0x80FFFF; // red 255, green 255, blue 128
+inline constexpr TColor kFarbeKlickLabelHell = 0x80E0FF; // red 255, green 224, blue 128
+inline constexpr TColor kFarbeOKHell = 0x80FFFF;         // red 255, green 255, blue 128
 
 // What a handler can write to a label: its text, whether it is shown, and (for the clickable
 // labels) its background colour. A hidden label keeps its text.

@@ -24,14 +24,14 @@ struct AktionName {
     UserAction aktion;
     std::string_view name;
     std::string_view wort;
-    std::string_view bedeutung; // for the driver's help
+    std::string_view bedeutung; // for the driver's help, where no menu entry runs it
 };
 
 inline constexpr std::array<AktionName, 5> kAktionen{{
-    {UserAction::Neu, "Neu", "new", "menu \"neu\" / F2"},
+    {UserAction::Neu, "Neu", "new", {}},
     {UserAction::Schritt, "Schritt", "step", "a click on the step label (nothing while it is hidden)"},
     {UserAction::Automatik, "Automatik", "auto", "a click on the automatic-mode label"},
-    {UserAction::Anleitung, "Anleitung", "help", "the menu-bar command \"Anleitung\" / F1"},
+    {UserAction::Anleitung, "Anleitung", "help", {}},
     {UserAction::AnleitungOK, "AnleitungOK", "ok", "a click on the instructions' \"OK\" (nothing while they are hidden)"},
 }};
 

@@ -1,5 +1,7 @@
 #include "headless/Script.h"
 
+#include "form/Fenster.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -25,27 +27,23 @@ std::string_view wordOf(UserAction action)
     return kAktionen[static_cast<std::size_t>(action)].wort;
 }
 
-// The position of `Line` among Command's alternatives.
-template <typename Line, typename Variant>
-struct IndexIn;
-template <typename Line, typename... Lines>
-struct IndexIn<Line, std::variant<Lines...>> {
-    static constexpr std::size_t value = [] {
-        constexpr std::array<bool, sizeof...(Lines)> same{std::is_same_v<Line, Lines>...};
-        std::size_t i = 0;
-        while (!same[i]) {
-            ++i;
-        }
-        return i;
-    }();
-};
-
-// The word of a kind of line other than ActionLine (see kBefehlsworte).
-template <typename Line>
-constexpr const Befehlswort& befehl()
+// What an action that a menu entry runs stands for, from that entry: 'menu "neu" / F2'.
+std::optional<std::string> menuBedeutung(UserAction action)
 {
-    static_assert(!std::is_same_v<Line, ActionLine>, "an action's words are those of kAktionen");
-    return kBefehlsworte[IndexIn<Line, Command>::value - 1];
+    for (const MenueEintrag& m : kMenues) {
+        if (!istAktion(m.befehl) || aktionVon(m.befehl) != action) {
+            continue;
+        }
+        std::string text = m.menue.empty() ? "the menu-bar command \"" : "menu \"";
+        text += m.text;
+        text += '"';
+        if (m.kuerzel.taste != Taste::Keine) {
+            text += m.kuerzel.strg ? " / Ctrl+" : " / ";
+            text += kTastenNamen[static_cast<std::size_t>(m.kuerzel.taste)].gezeigt;
+        }
+        return text;
+    }
+    return std::nullopt;
 }
 
 // "new, step, auto, help or ok"
@@ -142,9 +140,9 @@ ParsedLine interpret(const std::vector<Word>& words)
     const std::string_view name = first.text;
     const std::size_t arguments = words.size() - 1;
 
-    if (name == befehl<LocaleLine>().wort) {
+    if (name == LocaleLine::kBefehl.wort) {
         if (arguments != 2 || !words[1].quoted || !words[2].quoted) {
-            return wrongCount(name, befehl<LocaleLine>());
+            return wrongCount(name, LocaleLine::kBefehl);
         }
         return Command{LocaleLine{words[1].text, words[2].text}};
     }
@@ -159,7 +157,7 @@ ParsedLine interpret(const std::vector<Word>& words)
         }
         return Command{ActionLine{*action}};
     }
-    if (name == befehl<TickLine>().wort) {
+    if (name == TickLine::kBefehl.wort) {
         TickLine tick;
         for (std::size_t i = 1; i < words.size(); ++i) {
             const auto action = actionOf(words[i].text);
@@ -171,29 +169,29 @@ ParsedLine interpret(const std::vector<Word>& words)
         }
         return Command{std::move(tick)};
     }
-    const bool plain = name == befehl<NoTimersLine>().wort || name == befehl<StateLine>().wort
-        || name == befehl<CornersLine>().wort;
+    const bool plain = name == NoTimersLine::kBefehl.wort || name == StateLine::kBefehl.wort
+        || name == CornersLine::kBefehl.wort;
     if (plain) {
         if (arguments != 0) {
             return wrongCount(name, {name, kKeineWorte, name, {}});
         }
-        if (name == befehl<NoTimersLine>().wort) {
+        if (name == NoTimersLine::kBefehl.wort) {
             return Command{NoTimersLine{}};
         }
-        if (name == befehl<StateLine>().wort) {
+        if (name == StateLine::kBefehl.wort) {
             return Command{StateLine{}};
         }
         return Command{CornersLine{}};
     }
-    if (name == befehl<PictureLine>().wort) {
+    if (name == PictureLine::kBefehl.wort) {
         if (arguments != 1) {
-            return wrongCount(name, befehl<PictureLine>());
+            return wrongCount(name, PictureLine::kBefehl);
         }
         return Command{PictureLine{words[1].text}};
     }
-    if (name == befehl<TableLine>().wort) {
+    if (name == TableLine::kBefehl.wort) {
         if (arguments != 1) {
-            return wrongCount(name, befehl<TableLine>());
+            return wrongCount(name, TableLine::kBefehl);
         }
         return Command{TableLine{words[1].text}};
     }
@@ -315,7 +313,7 @@ std::string scriptLine(const Command& command)
             if constexpr (std::is_same_v<T, ActionLine>) {
                 return std::string(wordOf(line.action));
             } else {
-                std::string text(befehl<T>().wort);
+                std::string text(T::kBefehl.wort);
                 if constexpr (std::is_same_v<T, TickLine>) {
                     for (const UserAction a : line.waiting) {
                         text += ' ';
@@ -340,15 +338,24 @@ std::string hilfe()
         text += "  ";
         text += form;
         text.append(form.size() < kSpalte ? kSpalte - form.size() : 1, ' ');
+        // A meaning over more lines goes on in its column.
+        for (std::size_t ende = 0; (ende = bedeutung.find('\n')) != std::string_view::npos;) {
+            text += bedeutung.substr(0, ende + 1);
+            text.append(2 + kSpalte, ' ');
+            bedeutung.remove_prefix(ende + 1);
+        }
         text += bedeutung;
         text += '\n';
     };
     for (const AktionName& a : kAktionen) {
-        zeile(a.wort, a.bedeutung);
+        zeile(a.wort, menuBedeutung(a.aktion).value_or(std::string(a.bedeutung)));
     }
-    for (const Befehlswort& b : kBefehlsworte) {
-        zeile(b.form, b.bedeutung);
-    }
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        // Every kind of line after ActionLine, in the order of Command.
+        (zeile(std::variant_alternative_t<I + 1, Command>::kBefehl.form,
+               std::variant_alternative_t<I + 1, Command>::kBefehl.bedeutung),
+         ...);
+    }(std::make_index_sequence<std::variant_size_v<Command> - 1>{});
     return text;
 }
 

@@ -2,13 +2,25 @@
 
 #include "form/UserAction.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 namespace zackenstern::headless {
+
+// How the driver names and explains a kind of line: its first word, what must follow it (for a
+// message; empty: anything), the whole line as the help shows it, and what it stands for. The
+// reader, its messages and the help all take the words from here. An action's words are those
+// of kAktionen.
+struct Befehlswort {
+    std::string_view wort;
+    std::string_view argumente;
+    std::string_view form;
+    std::string_view bedeutung;
+};
+
+inline constexpr std::string_view kKeineWorte = "no words after it";
 
 // One line of a driver script. Words are separated by blanks (spaces, tabs and carriage returns).
 struct ActionLine {
@@ -17,64 +29,55 @@ struct ActionLine {
 };
 // 1500 ms pass; `waiting` are the events already queued when the tick arrives.
 struct TickLine {
+    static constexpr Befehlswort kBefehl{
+        "tick", "", "tick [ACTION ...]",
+        "1500 ms pass. If the timer runs, one tick arrives and first handles the listed ACTIONs, which\n"
+        "were waiting in the queue; otherwise the ACTIONs are handled in order and no tick comes"};
     std::vector<UserAction> waiting;
     friend bool operator==(const TickLine&, const TickLine&) = default;
 };
 // The user's raw separator settings change to these texts, and the change is announced.
 struct LocaleLine {
+    static constexpr Befehlswort kBefehl{
+        "locale", "two quoted texts", "locale \"TS\" \"DS\"",
+        "the thousands and decimal separator settings change to these texts (\\\" and \\\\ escape)"};
     std::string tausender;
     std::string dezimal;
     friend bool operator==(const LocaleLine&, const LocaleLine&) = default;
 };
 struct NoTimersLine {
+    static constexpr Befehlswort kBefehl{
+        "no-timers", kKeineWorte, "no-timers",
+        "from now on, starting the timer fails as it does when the system has no timer left"};
     friend bool operator==(const NoTimersLine&, const NoTimersLine&) = default;
 };
 struct StateLine {
+    static constexpr Befehlswort kBefehl{"state", kKeineWorte, "state", "prints the 12 lines of the form's state"};
     friend bool operator==(const StateLine&, const StateLine&) = default;
 };
 struct CornersLine {
+    static constexpr Befehlswort kBefehl{"corners", kKeineWorte, "corners",
+                                         "prints the outline entries, one x,y per line"};
     friend bool operator==(const CornersLine&, const CornersLine&) = default;
 };
 // Writes the picture: SVG when the file name ends in ".svg" (in any case), PNG otherwise.
 struct PictureLine {
+    static constexpr Befehlswort kBefehl{
+        "picture", "one file name", "picture FILE",
+        "writes the picture to FILE: as SVG when FILE ends in .svg (in any case), otherwise as PNG"};
     std::string file;
     friend bool operator==(const PictureLine&, const PictureLine&) = default;
 };
 // Writes the steps since the last reset as a CSV file.
 struct TableLine {
+    static constexpr Befehlswort kBefehl{"table", "one file name", "table FILE",
+                                         "writes the steps since the last reset to FILE as CSV"};
     std::string file;
     friend bool operator==(const TableLine&, const TableLine&) = default;
 };
 
 using Command = std::variant<ActionLine, TickLine, LocaleLine, NoTimersLine, StateLine, CornersLine,
                              PictureLine, TableLine>;
-
-// The word that starts a line of each kind but ActionLine (whose words are those of kAktionen),
-// in the order of Command's alternatives after ActionLine. The reader, its messages and the
-// driver's help all take the words from here.
-struct Befehlswort {
-    std::string_view wort;
-    std::string_view argumente; // what follows the word, for a message; empty: anything
-    std::string_view form;      // the whole line as the help shows it
-    std::string_view bedeutung; // what the line stands for
-};
-
-inline constexpr std::string_view kKeineWorte = "no words after it";
-
-inline constexpr std::array<Befehlswort, std::variant_size_v<Command> - 1> kBefehlsworte{{
-    {"tick", "", "tick [ACTION ...]",
-     "1500 ms pass. If the timer runs, one tick arrives and first handles the listed ACTIONs, "
-     "which were waiting in the queue; otherwise the ACTIONs are handled in order and no tick comes"},
-    {"locale", "two quoted texts", "locale \"TS\" \"DS\"",
-     "the thousands and decimal separator settings change to these texts (\\\" and \\\\ escape)"},
-    {"no-timers", kKeineWorte, "no-timers",
-     "from now on, starting the timer fails as it does when the system has no timer left"},
-    {"state", kKeineWorte, "state", "prints the 12 lines of the form's state"},
-    {"corners", kKeineWorte, "corners", "prints the outline entries, one x,y per line"},
-    {"picture", "one file name", "picture FILE",
-     "writes the picture to FILE: as SVG when FILE ends in .svg (in any case), otherwise as PNG"},
-    {"table", "one file name", "table FILE", "writes the steps since the last reset to FILE as CSV"},
-}};
 
 // The help text: every line a script can hold, with what it stands for.
 std::string hilfe();

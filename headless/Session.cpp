@@ -116,6 +116,7 @@ std::string Session::runLine(const PictureLine& line)
         return "cannot write the picture to " + shownInMessage(line.file)
             + ": this driver is built without Qt and writes pictures only as SVG";
     }
+    out_.flush(); // a file that is standard output continues it
     if (const std::optional<WriteError> error = writeFile(line.file, *bytes)) {
         return "cannot write the picture to " + shownInMessage(line.file) + ": "
             + std::strerror(error->errorNumber);
@@ -126,6 +127,7 @@ std::string Session::runLine(const PictureLine& line)
 std::string Session::runLine(const TableLine& line)
 {
     const std::string csv = verlaufCsv(form_.verlauf(), kennzahlen_.trennzeichen());
+    out_.flush(); // a file that is standard output continues it
     if (const std::optional<WriteError> error = writeFile(line.file, csv)) {
         return "cannot write the table to " + shownInMessage(line.file) + ": "
             + std::strerror(error->errorNumber);
@@ -145,7 +147,7 @@ std::string Session::stateText() const
             labelLine(out, label.name(), e.*label.zustand);
         }
     }
-    out << "Panel_Anleitung " << shownOrHidden(e.Panel_Anleitung_Visible) << '\n';
+    out << name(Element::Panel_Anleitung) << ' ' << shownOrHidden(e.Panel_Anleitung_Visible) << '\n';
     for (const WertLabelEintrag& wert : kWertLabels) {
         out << wert.name() << " shown " << quoted(e.Werte.*wert.text) << '\n';
     }

@@ -1,7 +1,7 @@
 #include "platform/SaveFile.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,42 +68,45 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// Whether `file` is where this program's standard output or error goes (/dev/stdout when it
-// is redirected to a file, or that file's own name): replacing it would cut the stream off.
-bool isStandardStream(const struct stat& file)
+// The descriptor of this program's standard output or error if `file` is where it goes
+// (/dev/stdout when it is redirected to a file, or that file's own name), else -1. Replacing or
+// truncating that file would cut the stream off or overwrite what the program printed.
+int standardStreamOf(const struct stat& file)
 {
     for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
         struct stat stream {};
         if (::fstat(fd, &stream) == 0 && stream.st_dev == file.st_dev && stream.st_ino == file.st_ino) {
-            return true;
+            return fd;
         }
     }
-    return false;
+    return -1;
 }
 
-// The process's umask. umask() reads it only by setting it, which another thread could see
-// in between, so Linux's own report comes first; WebAssembly reads it there from the host too.
-mode_t creationMask()
+// Creates a new file named `stem` and six more letters that no file has, for writing, and puts
+// its name in `name`. It is created with 0666, so that the system applies the umask and a
+// folder's default access list as it does to every new file. Returns the descriptor, or -1
+// with errno set.
+int createNew(const std::string& stem, std::string& name)
 {
-    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        unsigned mask = 0;
-        bool found = false;
-        while (!found && std::fgets(line, sizeof line, status) != nullptr) {
-            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    // Names that differ at each try; O_EXCL makes sure that no file is taken over.
+    static unsigned counter = 0;
+    constexpr std::string_view kZeichen = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        unsigned long long zahl = static_cast<unsigned long long>(now.tv_nsec) * 7919u
+            + static_cast<unsigned long long>(::getpid()) * 104729u + ++counter;
+        name = stem;
+        for (int i = 0; i < 6; ++i, zahl /= kZeichen.size()) {
+            name += kZeichen[zahl % kZeichen.size()];
         }
-        std::fclose(status);
-        if (found) {
-            return static_cast<mode_t>(mask);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
         }
     }
-#ifdef __EMSCRIPTEN__
-    return 022; // emscripten's umask() is its own, not the host's
-#else
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-#endif
+    errno = EEXIST;
+    return -1;
 }
 
 // Follows `name` through symbolic links and puts the name of the file they end at, which need
@@ -149,19 +152,13 @@ std::optional<WriteError> writeInPlace(const std::string& name, std::string_view
     return written ? std::nullopt : failed(error);
 }
 
-// Gives the temporary file `fd` the permissions of the file it replaces (`old`), or for a new
-// file the usual 0666 less the umask.
-void setPermissions(int fd, const struct stat* old)
+// Gives the temporary file `fd` the permissions of the file it replaces, `old`.
+void setPermissions(int fd, const struct stat& old)
 {
-    if (old == nullptr) {
-        static_cast<void>(::fchmod(fd, static_cast<mode_t>(0666) & ~creationMask()));
-        return;
-    }
-    mode_t mode = old->st_mode & static_cast<mode_t>(0777);
+    mode_t mode = old.st_mode & static_cast<mode_t>(0777);
     // Only root can give the file its old owner, and only a member of the group its old group;
     // rights meant for that group must not go to another one.
-    if (::fchown(fd, old->st_uid, old->st_gid) != 0
-        && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
         mode &= ~static_cast<mode_t>(S_IRWXG);
     }
     // Where a file system keeps no permissions fchmod fails; the file then stays its owner's
@@ -173,12 +170,17 @@ std::optional<WriteError> replace(const std::string& name, const struct stat* ol
                                   WriteCall write)
 {
     const std::string folder = folderOf(name);
-    std::string temporary = folder + "." + name.substr(folder.size(), kLongestStem) + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    const std::string stem = folder + "." + name.substr(folder.size(), kLongestStem) + ".";
+    // A file that is replaced keeps its permissions; the temporary file is its owner's alone
+    // until it has them. A new file gets what the system gives new files.
+    std::string temporary = stem + "XXXXXX";
+    const int fd = old != nullptr ? ::mkstemp(temporary.data()) : createNew(stem, temporary);
     if (fd < 0) {
         return failed(errno);
     }
-    setPermissions(fd, old);
+    if (old != nullptr) {
+        setPermissions(fd, *old);
+    }
     // The data must be on the disk before the rename makes it the file; otherwise a power cut
     // can leave an empty file where the old one was.
     bool done = writeAll(fd, bytes, write) && ::fsync(fd) == 0;
@@ -226,7 +228,13 @@ std::optional<WriteError> writeFile(const std::string& name, std::string_view by
     if (exists && S_ISDIR(existing.st_mode)) {
         return failed(EISDIR);
     }
-    if (exists && (!S_ISREG(existing.st_mode) || isStandardStream(existing))) {
+    if (exists && S_ISREG(existing.st_mode)) {
+        if (const int stream = standardStreamOf(existing); stream >= 0) {
+            // Where the program's own output goes on: after what it has written so far.
+            return writeAll(stream, bytes, write) ? std::nullopt : failed(errno);
+        }
+    }
+    if (exists && !S_ISREG(existing.st_mode)) {
         return writeInPlace(name, bytes, write);
     }
     std::string target = name;

@@ -25,12 +25,14 @@ struct WriteError {
 // Writes `bytes` to the file `name` whole or not at all, the way editors do: into a temporary
 // file in the same folder, synced to the disk, then renamed over the file. A symbolic link
 // (or a chain of them) stays a link; the file it ends at is replaced. An existing file keeps
-// its permissions (never more than it had); a new one gets 0666 less the umask. On failure an
-// existing file is unchanged and the folder holds what it held before.
+// its permissions (never more than it had); a new one gets what the system gives new files
+// (0666 less the umask, or a folder's default access list). On failure an existing file is
+// unchanged and the folder holds what it held before.
 //
 // A name that exists but is no regular file and no folder (a device such as /dev/stdout or
-// /dev/null, a FIFO), or a file that is this program's standard output or error, is written in
-// place instead: it stands for a stream, not for a file to replace.
+// /dev/null, a FIFO) is written in place instead: it stands for a stream, not for a file to
+// replace. So is a file that is this program's standard output or error: the bytes go on
+// after what the program has written there, so a caller flushes its own output first.
 //
 // Plain POSIX, so every front end writes its files with it, WebAssembly under node included.
 // Returns what went wrong, or nothing.

@@ -4,6 +4,7 @@
 
 #include "web/WebForm.h"
 
+#include "form/Fenster.h"
 #include "form/PlatformError.h"
 #include "form/UserAction.h"
 
@@ -102,16 +103,6 @@ const char* befehlName(Befehl befehl)
     return "";
 }
 
-const TastenName* tastenName(Taste taste)
-{
-    for (const TastenName& t : kTastenNamen) {
-        if (t.taste == taste) {
-            return &t;
-        }
-    }
-    return nullptr;
-}
-
 // One label of the form's state: its text, whether it is shown, what a screen reader hears, and
 // for a clickable label its colour.
 void labelJson(Json& json, Element element, const LabelZustand& label, bool mitFarbe)
@@ -161,6 +152,8 @@ std::string aufbauJson()
     Json json;
     json.roh("{").feld("titel").text(kFenstertitel).roh(",");
     json.feld("form").text(kFormName).roh(",").feld("menueleiste").text(kMenueleiste).roh(",");
+    json.feld("menueleisteZugang").text(kMenueleisteZugang).roh(",").feld("strg").text(kStrgGezeigt).roh(",");
+    json.feld("anleitung").text(name(Element::Panel_Anleitung)).roh(",");
     json.feld("elemente").roh("[");
     for (const ElementEintrag& e : kElemente) {
         json.roh(e.element == kElemente.front().element ? "{" : ",{");
@@ -172,7 +165,8 @@ std::string aufbauJson()
         json.feld("schrift").zahl(e.schrift.pixel).roh(",").feld("fett").wahr(e.schrift.fett).roh(",");
         json.feld("farbe").zahl(e.farbe).roh(",");
         json.feld("text").text(e.text).roh(",");
-        json.feld("zugang").text(zugangsname(e.element, e.text)).roh("}");
+        json.feld("zugang").text(zugangsname(e.element, e.text)).roh(",");
+        json.feld("angesagt").wahr(e.angesagt).roh("}");
     }
     json.roh("],").feld("klickLabels").roh("[");
     for (const KlickLabelEintrag& label : kKlickLabels) {
@@ -191,10 +185,11 @@ std::string aufbauJson()
         if (istAktion(m.befehl)) {
             json.feld("aktion").zahl(static_cast<int>(aktionVon(m.befehl))).roh(",");
         }
-        if (const TastenName* taste = tastenName(m.kuerzel.taste)) {
-            json.feld("taste").text(taste->web).roh(",");
+        if (m.kuerzel.taste != Taste::Keine) {
+            const TastenName& taste = kTastenNamen[static_cast<std::size_t>(m.kuerzel.taste)];
+            json.feld("taste").text(taste.web).roh(",");
             json.feld("strg").wahr(m.kuerzel.strg).roh(",");
-            json.feld("gezeigt").text(m.kuerzelGezeigt ? taste->gezeigt : "").roh(",");
+            json.feld("gezeigt").text(m.kuerzelGezeigt ? taste.gezeigt : "").roh(",");
         }
         json.feld("trennerDavor").wahr(m.trennerDavor).roh(",");
         json.feld("fehltImBrowser").text(m.fehltImBrowser).roh("}");
@@ -225,7 +220,7 @@ std::string zustandJson(const WebProgram& program)
     Json json;
     json.roh("{").feld("AnzahlSchritte").zahl(program.form.AnzahlSchritte()).roh(",");
     json.feld("Timer1").wahr(program.timer1.running()).roh(",");
-    json.feld("Panel_Anleitung").wahr(e.Panel_Anleitung_Visible).roh(",");
+    json.feld(name(Element::Panel_Anleitung)).wahr(e.Panel_Anleitung_Visible).roh(",");
     json.feld("bild").text(bildBeschreibung(program.form.AnzahlSchritte())).roh(",");
     json.feld("labels").roh("{");
     labelJson(json, Element::Label_Schrittzahl, e.Label_Schrittzahl, false);

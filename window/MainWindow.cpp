@@ -1,17 +1,17 @@
 #include "window/MainWindow.h"
 
+#include "form/Fenster.h"
 #include "form/PlatformError.h"
 #include "form/TForm1.h"
-#include "geometry/Umriss.h"
 #include "platform/qt/ImageCanvas.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtText.h"
 #include "window/Accessibility.h"
 #include "window/ClickableLabel.h"
 #include "window/DesktopFrame.h"
+#include "window/Exports.h"
 #include "window/PictureView.h"
 #include "window/ProgrammIconPixel.h"
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtText.h"
-#include "window/Exports.h"
 #include "window/VerlaufWindow.h"
 
 #include <QApplication>
@@ -28,7 +28,6 @@
 #include <QScrollArea>
 #include <QWindow>
 
-#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -133,6 +132,19 @@ constexpr bool spaetGebaut(const ElementEintrag& e)
 {
     return e.element == Element::Panel_Anleitung || e.eltern == Element::Panel_Anleitung;
 }
+
+// Built last, they lie in front of all else, as the description's order says only while they
+// are its last entries.
+static_assert([] {
+    bool spaet = false;
+    for (const ElementEintrag& e : kElemente) {
+        if (spaet && !spaetGebaut(e)) {
+            return false;
+        }
+        spaet = spaetGebaut(e);
+    }
+    return true;
+}(), "the instruction panel and its elements must be the last entries of kElemente");
 
 } // namespace
 
@@ -306,6 +318,7 @@ void MainWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(fromUtf8(kMenueleiste));
+    bar->setAccessibleName(fromUtf8(kMenueleisteZugang));
     bar->setFont(QApplication::font()); // menus keep the desktop's menu font
 
     std::map<std::string_view, QMenu*> menus;

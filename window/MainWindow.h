@@ -15,7 +15,6 @@ namespace zackenstern {
 class ClickableLabel;
 class Exports;
 class ImageCanvas;
-class PictureView;
 class QtTimer;
 class TForm1;
 class VerlaufWindow;

@@ -2,10 +2,9 @@
 
 #include "form/TForm1.h"
 #include "form/VerlaufAchsen.h"
-#include "platform/qt/QtText.h"
 #include "platform/qt/ImageCanvas.h"
+#include "platform/qt/QtText.h"
 #include "statistics/Verlauf.h"
-#include "statistics/Zahltext.h"
 
 #include <QPaintEvent>
 #include <QPainter>

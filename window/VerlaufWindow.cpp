@@ -1,7 +1,9 @@
 #include "window/VerlaufWindow.h"
 
+#include "form/Fenster.h"
 #include "form/TForm1.h"
 #include "form/VerlaufExport.h"
+#include "platform/qt/QtText.h"
 #include "window/Exports.h"
 #include "window/VerlaufChart.h"
 #include "window/VerlaufModel.h"
@@ -106,7 +108,7 @@ VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* pare
     : QWidget(parent, Qt::Window), form_(form)
 {
     setObjectName(QStringLiteral("Verlauf"));
-    setWindowTitle(QStringLiteral("Verlauf – Zackenstern"));
+    setWindowTitle(QStringLiteral("Verlauf – ") + fromUtf8(kFenstertitel));
     if (parent) {
         setWindowIcon(parent->windowIcon());
     }

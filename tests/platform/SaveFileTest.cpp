@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveFileRow, ::testing::ValuesIn(kRows),
 
 // /dev/stdout leads through /proc to the file the output is redirected to; that file is the
 // stream's and is written in place, not replaced by another file the stream does not reach.
-TEST_F(SaveFileTest, StandardOutputRedirectedToAFileIsWrittenInPlace)
+TEST_F(SaveFileTest, StandardOutputRedirectedToAFileGetsTheBytesAfterWhatWasPrinted)
 {
     make({{"ausgabe.txt", "file 0644 alt"}});
     const std::string out = path("ausgabe.txt");
@@ -259,6 +259,8 @@ TEST_F(SaveFileTest, StandardOutputRedirectedToAFileIsWrittenInPlace)
     const int saved = ::dup(STDOUT_FILENO);
     ::dup2(fd, STDOUT_FILENO);
     ::close(fd);
+    constexpr std::string_view kPrinted = "alt ";
+    ASSERT_EQ(::write(STDOUT_FILENO, kPrinted.data(), kPrinted.size()), static_cast<ssize_t>(kPrinted.size()));
     const std::optional<WriteError> error = writeFile("/dev/stdout", kBytes);
     ::dup2(saved, STDOUT_FILENO);
     ::close(saved);
@@ -267,7 +269,8 @@ TEST_F(SaveFileTest, StandardOutputRedirectedToAFileIsWrittenInPlace)
     struct stat after {};
     ASSERT_EQ(::stat(out.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(listing(), (Listing{{"ausgabe.txt", "file 0644 neu"}}));
+    // After what the program printed, not over it.
+    EXPECT_EQ(listing(), (Listing{{"ausgabe.txt", "file 0644 alt neu"}}));
 }
 
 } // namespace

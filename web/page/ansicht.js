@@ -5,13 +5,14 @@
 
 import { Bild, cssFarbe } from './bild.js';
 
-// The element of each kind. A label whose text the form writes is an <output>; the step count is
-// announced when it changes, so that a screen reader hears that a step happened.
+// The element of each kind. A label whose text the form writes is an <output>, a live region
+// where the description says that its changes are announced.
 function machen(eintrag, schreibtDieForm) {
   let element;
   switch (eintrag.art) {
   case 'Grund':
     element = document.createElement('main');
+    element.className = 'grund';
     break;
   case 'Bild':
     element = document.createElement('canvas');
@@ -21,9 +22,8 @@ function machen(eintrag, schreibtDieForm) {
     element = document.createElement(schreibtDieForm ? 'output' : 'span');
     element.className = eintrag.fett ? 'text fett' : 'text';
     if (schreibtDieForm) {
-      const angesagt = eintrag.name === 'Label_Schrittzahl';
-      element.setAttribute('aria-live', angesagt ? 'polite' : 'off');
-      if (angesagt) {
+      element.setAttribute('aria-live', eintrag.angesagt ? 'polite' : 'off');
+      if (eintrag.angesagt) {
         element.setAttribute('aria-atomic', 'true');
       }
     }
@@ -76,7 +76,7 @@ function machen(eintrag, schreibtDieForm) {
   return element;
 }
 
-// A shortcut as aria-keyshortcuts names it ("Control"), or as a menu shows it ("Strg").
+// A shortcut as aria-keyshortcuts names it ("Control+S"), or as a menu shows it.
 function tastenText(strg, taste) {
   return strg ? `${strg}+${taste}` : taste;
 }
@@ -92,6 +92,7 @@ export class Ansicht {
     this.form1.id = aufbau.form;
     this.menueleiste = vorlage.querySelector('.menueleiste');
     this.menueleiste.id = aufbau.menueleiste;
+    this.menueleiste.setAttribute('aria-label', aufbau.menueleisteZugang);
     const stil = document.documentElement.style;
     stil.setProperty('--grund', cssFarbe(aufbau.farben.grund));
     stil.setProperty('--panel', cssFarbe(aufbau.farben.panel));
@@ -116,11 +117,11 @@ export class Ansicht {
     }
     this.labels = new Map([...imZustand].map((name) => [name, elemente.get(name)]));
     this.klickLabels = aufbau.klickLabels.map((label) => [label, elemente.get(label.name)]);
-    this.panelAnleitung = elemente.get('Panel_Anleitung');
+    this.panelAnleitung = elemente.get(aufbau.anleitung);
     this.panelAnleitung.hidden = true;
 
     // The picture's description is read from a hidden element, as a long text should be.
-    const bild = elemente.get('Image1');
+    const bild = elemente.get(aufbau.elemente.find((e) => e.art === 'Bild').name);
     this.bildBeschreibung = document.createElement('span');
     this.bildBeschreibung.id = `${bild.id}_Beschreibung`;
     this.bildBeschreibung.hidden = true;
@@ -155,7 +156,9 @@ export class Ansicht {
       if (eintrag.befehl === 'Menue') {
         const liste = document.createElement('div');
         liste.className = 'liste';
-        liste.id = `${eintrag.name}Liste`;
+        // A menu's list is named after the menu, without its number: MainMenu_Info0 has the
+        // list MainMenu_InfoListe.
+        liste.id = `${eintrag.name.replace(/\d+$/, '')}Liste`;
         liste.setAttribute('role', 'menu');
         liste.setAttribute('aria-label', eintrag.text);
         liste.hidden = true;
@@ -181,7 +184,7 @@ export class Ansicht {
         if (eintrag.gezeigt) {
           const taste = document.createElement('span');
           taste.className = 'taste';
-          taste.textContent = tastenText(eintrag.strg && 'Strg', eintrag.gezeigt);
+          taste.textContent = tastenText(eintrag.strg && this.aufbau.strg, eintrag.gezeigt);
           knopf.append(taste);
         }
         const liste = listen.get(eintrag.menue);
@@ -221,6 +224,8 @@ export class Ansicht {
       }
       if (label.zugang !== label.text) {
         element.setAttribute('aria-label', label.zugang);
+      } else {
+        element.removeAttribute('aria-label');
       }
     }
     this.panelAnleitung.hidden = !zustand.Panel_Anleitung;

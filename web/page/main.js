@@ -210,16 +210,16 @@ function taste(ereignis) {
   if (!ansicht || fehlerDialog.open) {
     return;
   }
-  const eintrag = ansicht.kuerzel(ereignis);
-  if (!eintrag) {
-    return;
-  }
-  ereignis.preventDefault();
-  if (ereignis.key === 'Escape' && offenesMenu) {
+  if (ereignis.key === 'Escape' && offenesMenu && !hatModifikator(ereignis)) {
+    ereignis.preventDefault();
     menuSchliessen(true);
     return;
   }
-  menuEintrag(eintrag);
+  const eintrag = ansicht.kuerzel(ereignis);
+  if (eintrag) {
+    ereignis.preventDefault();
+    menuEintrag(eintrag);
+  }
 }
 
 async function seiteStarten() {
