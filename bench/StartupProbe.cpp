@@ -19,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <sys/resource.h>
 
 namespace {
@@ -70,7 +71,8 @@ int main(int argc, char** argv)
     QWidget* window = nullptr;
     if (bare) {
         yardstick = std::make_unique<QMainWindow>();
-        yardstick->setCentralWidget(new QLabel(zackenstern::fromUtf8(zackenstern::eintrag(zackenstern::Element::Label_Schritte).text)));
+        const std::string_view text = zackenstern::eintrag(zackenstern::Element::Label_Schritte).text;
+        yardstick->setCentralWidget(new QLabel(zackenstern::fromUtf8(text)));
         yardstick->resize(zackenstern::kOuterSize);
         window = yardstick.get();
     } else {

@@ -77,7 +77,8 @@ constexpr const KlickLabelEintrag& eintrag(KlickLabel label)
     return kKlickLabels[static_cast<std::size_t>(label)];
 }
 
-static_assert(inReihenfolge(kKlickLabels, &KlickLabelEintrag::label), "kKlickLabels must be in the order of KlickLabel");
+static_assert(inReihenfolge(kKlickLabels, &KlickLabelEintrag::label),
+              "kKlickLabels must be in the order of KlickLabel");
 
 // The six value labels, in the order of `Wertanzeigen`. Each sits on its panel under a title
 // label (see kElemente).

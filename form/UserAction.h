@@ -32,7 +32,8 @@ inline constexpr std::array<AktionName, 5> kAktionen{{
     {UserAction::Schritt, "Schritt", "step", "a click on the step label (nothing while it is hidden)"},
     {UserAction::Automatik, "Automatik", "auto", "a click on the automatic-mode label"},
     {UserAction::Anleitung, "Anleitung", "help", {}},
-    {UserAction::AnleitungOK, "AnleitungOK", "ok", "a click on the instructions' \"OK\" (nothing while they are hidden)"},
+    {UserAction::AnleitungOK, "AnleitungOK", "ok",
+     "a click on the instructions' \"OK\" (nothing while they are hidden)"},
 }};
 
 static_assert(inReihenfolge(kAktionen, &AktionName::aktion), "kAktionen must be in the order of UserAction");

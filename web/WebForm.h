@@ -35,7 +35,8 @@ struct WebProgram {
 // outline entries and the timer's interval. Colours are TColor numbers.
 std::string aufbauJson();
 // The form's state after a handler: every label's caption, visibility, accessible name and
-// (for the clickable labels) colour, the instruction panel, the step count, whether Timer1 runs, and the picture's description.
+// (for the clickable labels) colour, the instruction panel, the step count, whether Timer1
+// runs, and the picture's description.
 std::string zustandJson(const WebProgram& program);
 
 } // namespace zackenstern::web

@@ -167,7 +167,8 @@ bool Exports::savePicture(QWidget* parent, const QString& file, PictureKind kind
 
 bool Exports::saveTable(QWidget* parent, const QString& file) const
 {
-    return save(parent, file, QByteArray::fromStdString(verlaufCsv(form_.verlauf(), form_.kennzahlen().trennzeichen())));
+    const std::string csv = verlaufCsv(form_.verlauf(), form_.kennzahlen().trennzeichen());
+    return save(parent, file, QByteArray::fromStdString(csv));
 }
 
 bool Exports::save(QWidget* parent, const QString& file, const QByteArray& bytes) const
