@@ -1,6 +1,7 @@
 // Click to repainted window at step 6, against a bare Qt window repainting one label.
 
 #include "bench/WindowBench.h"
+#include "platform/qt/Arbeitsblatt.h"
 #include "window/Program.h"
 
 #include <benchmark/benchmark.h>
@@ -49,6 +50,23 @@ void BM_BareLabelRepaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BareLabelRepaint)->Unit(benchmark::kMicrosecond);
+
+// The worksheet at step 36 as a PDF (two pages), as the driver's `pdf` line writes it; its size
+// in KiB as a counter.
+void BM_WorksheetPdfAtStep36(benchmark::State& state)
+{
+    Program program;
+    for (int i = 0; i < 36; ++i) {
+        program.form.Label_SchrittClick();
+    }
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        bytes = arbeitsblattPdf(program.form, Blattfarben::Fenster).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["KiB"] = static_cast<double>(bytes) / 1024;
+}
+BENCHMARK(BM_WorksheetPdfAtStep36)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zackenstern

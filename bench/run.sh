@@ -52,6 +52,7 @@ awk '
     printf "%-38s %8.1f MiB %8.1f MiB %7.2f  %s\n", "peak resident memory", zm / 1024, bm / 1024, zm / bm, "<= 1.2"
     printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "512 figure steps, soft vs hardware", t["BM_FigureSteps<Soft>"], t["BM_FigureSteps<Hardware>"], t["BM_FigureSteps<Soft>"] / t["BM_FigureSteps<Hardware>"], "<= 5"
     printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "click to repaint at step 6", t["BM_ClickToRepaintAtStep6"], t["BM_BareLabelRepaint"], t["BM_ClickToRepaintAtStep6"] / t["BM_BareLabelRepaint"], "(reported)"
+    printf "%-38s %9.1f ms %12s %7s  %s\n", "worksheet PDF at step 36", t["BM_WorksheetPdfAtStep36"], "", "", "<= 300 ms"
     printf "%-38s %9.1f ms %12s %7s  %s\n", "opening the window Verlauf at step 512", t["BM_OpenVerlaufAtStep512"], "", "", "(reported)"
     for (range = 0; range < 2; range++) {
       key = range ? "from:480/to:512" : "from:0/to:36"

@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace zackenstern {
+class TForm1;
+}
+
 namespace zackenstern::headless {
 
 // The driver's picture: the canvas the outline draws into, and its pixels as a PNG file for
@@ -15,6 +19,9 @@ class Bild : public Canvas {
 public:
     // The bytes of a PNG file of the picture, or nothing where the driver has no pixels.
     virtual std::optional<std::string> alsPng() const = 0;
+    // The bytes of a PDF file of the worksheet of `form`'s current step, in the window's
+    // colours, or nothing where the driver cannot draw one.
+    virtual std::optional<std::string> arbeitsblatt(const TForm1& form) const = 0;
 
 protected:
     Bild() = default;
@@ -42,6 +49,7 @@ private:
 class KeinBild final : public BildUeber<NullCanvas> {
 public:
     std::optional<std::string> alsPng() const override { return std::nullopt; }
+    std::optional<std::string> arbeitsblatt(const TForm1&) const override { return std::nullopt; }
 };
 
 } // namespace zackenstern::headless

@@ -9,6 +9,7 @@ namespace zackenstern::headless {
 class QtBild final : public BildUeber<ImageCanvas> {
 public:
     std::optional<std::string> alsPng() const override;
+    std::optional<std::string> arbeitsblatt(const TForm1& form) const override;
 };
 
 } // namespace zackenstern::headless

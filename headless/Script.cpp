@@ -189,6 +189,12 @@ ParsedLine interpret(const std::vector<Word>& words)
         }
         return Command{PictureLine{words[1].text}};
     }
+    if (name == PdfLine::kBefehl.wort) {
+        if (arguments != 1) {
+            return wrongCount(name, PdfLine::kBefehl);
+        }
+        return Command{PdfLine{words[1].text}};
+    }
     if (name == TableLine::kBefehl.wort) {
         if (arguments != 1) {
             return wrongCount(name, TableLine::kBefehl);
@@ -321,7 +327,8 @@ std::string scriptLine(const Command& command)
                     }
                 } else if constexpr (std::is_same_v<T, LocaleLine>) {
                     text += ' ' + quoted(line.tausender) + ' ' + quoted(line.dezimal);
-                } else if constexpr (std::is_same_v<T, PictureLine> || std::is_same_v<T, TableLine>) {
+                } else if constexpr (std::is_same_v<T, PictureLine> || std::is_same_v<T, PdfLine>
+                                     || std::is_same_v<T, TableLine>) {
                     text += ' ' + line.file;
                 }
                 return text;

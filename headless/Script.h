@@ -68,6 +68,13 @@ struct PictureLine {
     std::string file;
     friend bool operator==(const PictureLine&, const PictureLine&) = default;
 };
+// Writes the worksheet of the current step as a PDF file.
+struct PdfLine {
+    static constexpr Befehlswort kBefehl{"pdf", "one file name", "pdf FILE",
+                                         "writes the worksheet of the current step to FILE as PDF"};
+    std::string file;
+    friend bool operator==(const PdfLine&, const PdfLine&) = default;
+};
 // Writes the steps since the last reset as a CSV file.
 struct TableLine {
     static constexpr Befehlswort kBefehl{"table", "one file name", "table FILE",
@@ -77,7 +84,7 @@ struct TableLine {
 };
 
 using Command = std::variant<ActionLine, TickLine, LocaleLine, NoTimersLine, StateLine, CornersLine,
-                             PictureLine, TableLine>;
+                             PictureLine, PdfLine, TableLine>;
 
 // The help text: every line a script can hold, with what it stands for.
 std::string hilfe();

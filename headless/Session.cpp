@@ -102,6 +102,20 @@ std::string Session::runLine(const CornersLine&)
     return {};
 }
 
+std::string Session::write(std::string_view what, const std::string& file,
+                           const std::optional<std::string>& bytes, std::string_view withoutQt)
+{
+    const std::string cannot = "cannot write the " + std::string(what) + " to " + shownInMessage(file) + ": ";
+    if (!bytes) {
+        return cannot + "this driver is built without Qt and " + std::string(withoutQt);
+    }
+    out_.flush(); // a file that is standard output continues it
+    if (const std::optional<WriteError> error = writeFile(file, *bytes)) {
+        return cannot + std::strerror(error->errorNumber);
+    }
+    return {};
+}
+
 std::string Session::runLine(const PictureLine& line)
 {
     // SVG is the outline itself and needs no picture; PNG is the picture's pixels.
@@ -109,30 +123,20 @@ std::string Session::runLine(const PictureLine& line)
         && std::equal(line.file.end() - 4, line.file.end(), ".svg", [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == b;
            });
-    std::optional<std::string> bytes = svg
+    const std::optional<std::string> bytes = svg
         ? std::optional<std::string>(umrissSvg(umriss_.ecken(form_.AnzahlSchritte())))
         : bild_.alsPng();
-    if (!bytes) {
-        return "cannot write the picture to " + shownInMessage(line.file)
-            + ": this driver is built without Qt and writes pictures only as SVG";
-    }
-    out_.flush(); // a file that is standard output continues it
-    if (const std::optional<WriteError> error = writeFile(line.file, *bytes)) {
-        return "cannot write the picture to " + shownInMessage(line.file) + ": "
-            + std::strerror(error->errorNumber);
-    }
-    return {};
+    return write("picture", line.file, bytes, "writes pictures only as SVG");
+}
+
+std::string Session::runLine(const PdfLine& line)
+{
+    return write("worksheet", line.file, bild_.arbeitsblatt(form_), "writes no PDF");
 }
 
 std::string Session::runLine(const TableLine& line)
 {
-    const std::string csv = verlaufCsv(form_.verlauf(), kennzahlen_.trennzeichen());
-    out_.flush(); // a file that is standard output continues it
-    if (const std::optional<WriteError> error = writeFile(line.file, csv)) {
-        return "cannot write the table to " + shownInMessage(line.file) + ": "
-            + std::strerror(error->errorNumber);
-    }
-    return {};
+    return write("table", line.file, verlaufCsv(form_.verlauf(), kennzahlen_.trennzeichen()), {});
 }
 
 std::string Session::stateText() const

@@ -8,7 +8,9 @@
 #include "statistics/Kennzahlen.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zackenstern::headless {
 
@@ -48,7 +50,13 @@ private:
     std::string runLine(const StateLine& line);
     std::string runLine(const CornersLine& line);
     std::string runLine(const PictureLine& line);
+    std::string runLine(const PdfLine& line);
     std::string runLine(const TableLine& line);
+    // Writes `bytes` to `file` through the file writer, after this session's output so far;
+    // without bytes, says that this driver is built without Qt and then `withoutQt`. Returns
+    // what went wrong, or "".
+    std::string write(std::string_view what, const std::string& file, const std::optional<std::string>& bytes,
+                      std::string_view withoutQt);
 
     std::ostream& out_;
     Bild& bild_;

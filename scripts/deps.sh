@@ -13,7 +13,7 @@ build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev libfont
 test_packages=(libgtest-dev libbenchmark-dev locales-all clang libclang-rt-14-dev valgrind
                dpkg-dev file lintian appstream desktop-file-utils man-db groff-base xvfb openbox
                emscripten nodejs g++-aarch64-linux-gnu qemu-user qt6-svg-dev
-               chromium chromium-driver python3-selenium)
+               chromium chromium-driver python3-selenium poppler-utils)
 
 case "${1:-}" in
   build) wanted=("${build_packages[@]}") ;;
