@@ -217,21 +217,32 @@ std::string bildBeschreibung(std::uint32_t n);
 
 // What a menu entry does. Entries that run a handler of the form name its UserAction.
 enum class Befehl {
-    Menue,         // opens a menu; the entries that name it as their `menue` are in it
-    Neu,           // UserAction::Neu
-    Anleitung,     // UserAction::Anleitung
-    Verlauf,       // shows the window "Verlauf"
-    BildSpeichern, // asks for a file and saves the picture
-    Beenden,       // ends the program, asking nothing and saving nothing
-    Keiner,        // does nothing (the maker's notice)
+    Menue,          // opens a menu; the entries that name it as their `menue` are in it
+    Neu,            // UserAction::Neu
+    Schritt,        // UserAction::Schritt
+    Automatik,      // UserAction::Automatik
+    Anleitung,      // UserAction::Anleitung
+    Verlauf,        // shows the window "Verlauf"
+    BildSpeichern,  // asks for a file and saves the picture
+    Drucken,        // prints the worksheet, after the platform's print dialog
+    AlsPdf,         // asks for a file and saves the worksheet as PDF
+    Groesser,       // the next larger zoom step (see Ansicht.h)
+    Kleiner,        // the next smaller zoom step
+    Originalgroesse, // zoom 100 %
+    Vollbild,       // full screen on or off
+    Beenden,        // ends the program, asking nothing and saving nothing; in full screen,
+                    // its key leaves full screen instead (see Ansicht.h)
+    Keiner,         // does nothing (the maker's notice)
 };
 
 // The keys of the shortcuts; each front end maps them to its own key codes.
-enum class Taste { Keine, F1, F2, F3, Escape, S };
+enum class Taste { Keine, F1, F2, F3, F11, Escape, S, P, A, Leertaste, BildAb, Rechts, Plus, Gleich, Minus, Null };
 
 struct Kuerzel {
     Taste taste = Taste::Keine;
-    bool strg = false; // with Ctrl; otherwise pressed without Shift, Ctrl or Alt
+    // With Ctrl. Without it, the key acts only when pressed without Ctrl or Alt; Shift is
+    // allowed where the key needs it on some keyboards ("+" on a US keyboard).
+    bool strg = false;
 };
 
 struct MenueEintrag {
@@ -244,16 +255,46 @@ struct MenueEintrag {
     bool trennerDavor = false;  // a separator line above it
     // Empty where every front end has the entry; otherwise why the web page lacks it.
     std::string_view fehltImBrowser{};
+    // Further keys that do the same, shown nowhere: a presenter's remote sends Page Down or
+    // Right for "next", and Ctrl+= is Ctrl++ without Shift on many keyboards.
+    std::array<Kuerzel, 2> auchTasten{};
+    // Its keys act only while the instruction panel is hidden: while it is shown, its text
+    // box keeps every key it takes.
+    bool nurOhneAnleitung = false;
+    // The entry is enabled exactly while this label is shown, and its text is the label's
+    // text; Element::Client for neither.
+    Element aktivMitLabel = Element::Client;
+    Element textVomLabel = Element::Client;
+    bool umschalter = false; // shows a check mark while on (full screen)
 };
 
-inline constexpr std::array<MenueEintrag, 10> kMenues{{
+namespace fenster_detail {
+inline constexpr std::array<Kuerzel, 2> kWeiterTasten{{{Taste::BildAb}, {Taste::Rechts}}};
+inline constexpr std::array<Kuerzel, 2> kGroesserTasten{{{Taste::Gleich, true}}};
+} // namespace fenster_detail
+
+inline constexpr std::array<MenueEintrag, 19> kMenues{{
     {"MainMenu_Spiel", "", "Animation", Befehl::Menue},
     {"MainMenu_SpielNeu", "MainMenu_Spiel", "neu", Befehl::Neu, {Taste::F2}},
-    {"MainMenu_SpielVerlauf", "MainMenu_Spiel", "Verlauf …", Befehl::Verlauf, {Taste::F3}, true, false,
+    {"MainMenu_SpielSchritt", "MainMenu_Spiel", "Schritt", Befehl::Schritt, {Taste::Leertaste}, true, false, {},
+     fenster_detail::kWeiterTasten, true, Element::Label_Schritt},
+    {"MainMenu_SpielAutomatik", "MainMenu_Spiel", "Automatik ein/aus", Befehl::Automatik, {Taste::A}, true, false,
+     {}, {}, true, Element::Client, Element::Label_Automatik},
+    {"MainMenu_SpielVerlauf", "MainMenu_Spiel", "Verlauf …", Befehl::Verlauf, {Taste::F3}, true, true,
      "Die Seite hat noch kein Fenster „Verlauf“."},
     {"MainMenu_SpielBildSpeichern", "MainMenu_Spiel", "Bild speichern …", Befehl::BildSpeichern,
      {Taste::S, true}, true, false, "Die Seite speichert noch keine Bilder."},
+    {"MainMenu_SpielDrucken", "MainMenu_Spiel", "Drucken …", Befehl::Drucken, {Taste::P, true}},
+    {"MainMenu_SpielPdf", "MainMenu_Spiel", "Als PDF speichern …", Befehl::AlsPdf, {}, true, false,
+     "Die Seite speichert ihr Arbeitsblatt über „Drucken …“ als PDF: der Druckdialog des Browsers bietet es an."},
     {"MainMenu_SpielBeenden", "MainMenu_Spiel", "beenden", Befehl::Beenden, {Taste::Escape}, true, true},
+    {"MainMenu_Ansicht", "", "Ansicht", Befehl::Menue},
+    {"MainMenu_AnsichtGroesser", "MainMenu_Ansicht", "Größer", Befehl::Groesser, {Taste::Plus, true}, true, false,
+     {}, fenster_detail::kGroesserTasten},
+    {"MainMenu_AnsichtKleiner", "MainMenu_Ansicht", "Kleiner", Befehl::Kleiner, {Taste::Minus, true}},
+    {"MainMenu_AnsichtOriginal", "MainMenu_Ansicht", "Originalgröße", Befehl::Originalgroesse, {Taste::Null, true}},
+    {"MainMenu_AnsichtVollbild", "MainMenu_Ansicht", "Vollbild", Befehl::Vollbild, {Taste::F11}, true, true, {}, {},
+     false, Element::Client, Element::Client, true},
     {"MainMenu_Anleitung", "", "Anleitung", Befehl::Anleitung, {Taste::F1}, false},
     {"MainMenu_Info0", "", "Info", Befehl::Menue},
     {"MainMenu_Info1", "MainMenu_Info0", "Zackenstern " ZACKENSTERN_VERSION, Befehl::Keiner},
@@ -264,11 +305,21 @@ inline constexpr std::array<MenueEintrag, 10> kMenues{{
 // The handler of the form that `befehl` runs, if it runs one.
 constexpr bool istAktion(Befehl befehl)
 {
-    return befehl == Befehl::Neu || befehl == Befehl::Anleitung;
+    return befehl == Befehl::Neu || befehl == Befehl::Schritt || befehl == Befehl::Automatik
+           || befehl == Befehl::Anleitung;
 }
 constexpr UserAction aktionVon(Befehl befehl)
 {
-    return befehl == Befehl::Neu ? UserAction::Neu : UserAction::Anleitung;
+    switch (befehl) {
+    case Befehl::Schritt:
+        return UserAction::Schritt;
+    case Befehl::Automatik:
+        return UserAction::Automatik;
+    case Befehl::Anleitung:
+        return UserAction::Anleitung;
+    default:
+        return UserAction::Neu;
+    }
 }
 
 static_assert([] {
@@ -288,20 +339,31 @@ static_assert([] {
     return true;
 }(), "every entry of kMenues must name a menu on the menu bar listed before it");
 
-// A key as the web's KeyboardEvent.key and aria-keyshortcuts name it, and as a menu shows it;
-// in the order of Taste.
+// A key as the web's KeyboardEvent.key names it, as aria-keyshortcuts names it, and as a menu
+// shows it; in the order of Taste.
 struct TastenName {
     Taste taste;
     std::string_view web;
+    std::string_view aria;
     std::string_view gezeigt;
 };
-inline constexpr std::array<TastenName, 6> kTastenNamen{{
-    {Taste::Keine, "", ""},
-    {Taste::F1, "F1", "F1"},
-    {Taste::F2, "F2", "F2"},
-    {Taste::F3, "F3", "F3"},
-    {Taste::Escape, "Escape", "Esc"},
-    {Taste::S, "s", "S"},
+inline constexpr std::array<TastenName, 16> kTastenNamen{{
+    {Taste::Keine, "", "", ""},
+    {Taste::F1, "F1", "F1", "F1"},
+    {Taste::F2, "F2", "F2", "F2"},
+    {Taste::F3, "F3", "F3", "F3"},
+    {Taste::F11, "F11", "F11", "F11"},
+    {Taste::Escape, "Escape", "Escape", "Esc"},
+    {Taste::S, "s", "S", "S"},
+    {Taste::P, "p", "P", "P"},
+    {Taste::A, "a", "A", "A"},
+    {Taste::Leertaste, " ", "Space", "Leertaste"},
+    {Taste::BildAb, "PageDown", "PageDown", "Bild ab"},
+    {Taste::Rechts, "ArrowRight", "ArrowRight", "Rechts"},
+    {Taste::Plus, "+", "Plus", "+"},
+    {Taste::Gleich, "=", "=", "="},
+    {Taste::Minus, "-", "-", "-"},
+    {Taste::Null, "0", "0", "0"},
 }};
 static_assert(inReihenfolge(kTastenNamen, &TastenName::taste), "kTastenNamen must be in the order of Taste");
 

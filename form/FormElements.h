@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,17 @@ constexpr const KlickLabelEintrag& eintrag(KlickLabel label)
 
 static_assert(inReihenfolge(kKlickLabels, &KlickLabelEintrag::label),
               "kKlickLabels must be in the order of KlickLabel");
+
+// The state of the clickable label that is element `e`, which must be one of kKlickLabels.
+inline const LabelZustand& labelZustand(const FormElements& elements, Element e)
+{
+    for (const KlickLabelEintrag& label : kKlickLabels) {
+        if (label.element == e) {
+            return elements.*label.zustand;
+        }
+    }
+    throw std::logic_error("not a clickable label");
+}
 
 // The six value labels, in the order of `Wertanzeigen`. Each sits on its panel under a title
 // label (see kElemente).

@@ -355,7 +355,8 @@ std::string hilfe()
         text += '\n';
     };
     for (const AktionName& a : kAktionen) {
-        zeile(a.wort, menuBedeutung(a.aktion).value_or(std::string(a.bedeutung)));
+        // A click on a label says more than the menu entry that does the same.
+        zeile(a.wort, a.bedeutung.empty() ? menuBedeutung(a.aktion).value_or("") : std::string(a.bedeutung));
     }
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         // Every kind of line after ActionLine, in the order of Command.

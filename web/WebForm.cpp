@@ -89,12 +89,28 @@ const char* befehlName(Befehl befehl)
         return "Menue";
     case Befehl::Neu:
         return "Neu";
+    case Befehl::Schritt:
+        return "Schritt";
+    case Befehl::Automatik:
+        return "Automatik";
     case Befehl::Anleitung:
         return "Anleitung";
     case Befehl::Verlauf:
         return "Verlauf";
     case Befehl::BildSpeichern:
         return "BildSpeichern";
+    case Befehl::Drucken:
+        return "Drucken";
+    case Befehl::AlsPdf:
+        return "AlsPdf";
+    case Befehl::Groesser:
+        return "Groesser";
+    case Befehl::Kleiner:
+        return "Kleiner";
+    case Befehl::Originalgroesse:
+        return "Originalgroesse";
+    case Befehl::Vollbild:
+        return "Vollbild";
     case Befehl::Beenden:
         return "Beenden";
     case Befehl::Keiner:
@@ -188,9 +204,29 @@ std::string aufbauJson()
         if (m.kuerzel.taste != Taste::Keine) {
             const TastenName& taste = kTastenNamen[static_cast<std::size_t>(m.kuerzel.taste)];
             json.feld("taste").text(taste.web).roh(",");
+            json.feld("aria").text(taste.aria).roh(",");
             json.feld("strg").wahr(m.kuerzel.strg).roh(",");
             json.feld("gezeigt").text(m.kuerzelGezeigt ? taste.gezeigt : "").roh(",");
         }
+        json.feld("auchTasten").roh("[");
+        bool erste = true;
+        for (const Kuerzel& k : m.auchTasten) {
+            if (k.taste == Taste::Keine) {
+                continue;
+            }
+            const TastenName& taste = kTastenNamen[static_cast<std::size_t>(k.taste)];
+            json.roh(erste ? "{" : ",{").feld("taste").text(taste.web).roh(",");
+            json.feld("aria").text(taste.aria).roh(",").feld("strg").wahr(k.strg).roh("}");
+            erste = false;
+        }
+        json.roh("],").feld("nurOhneAnleitung").wahr(m.nurOhneAnleitung).roh(",");
+        if (m.aktivMitLabel != Element::Client) {
+            json.feld("aktivMitLabel").text(name(m.aktivMitLabel)).roh(",");
+        }
+        if (m.textVomLabel != Element::Client) {
+            json.feld("textVomLabel").text(name(m.textVomLabel)).roh(",");
+        }
+        json.feld("umschalter").wahr(m.umschalter).roh(",");
         json.feld("trennerDavor").wahr(m.trennerDavor).roh(",");
         json.feld("fehltImBrowser").text(m.fehltImBrowser).roh("}");
     }

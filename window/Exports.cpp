@@ -188,4 +188,12 @@ bool Exports::save(QWidget* parent, const QString& file, const QByteArray& bytes
     return false;
 }
 
+void Exports::askAndPrint(QWidget*)
+{
+}
+
+void Exports::askAndSaveWorksheet(QWidget*)
+{
+}
+
 } // namespace zackenstern

@@ -21,6 +21,10 @@ public:
     // Asks where to save the picture after the latest step, suggesting
     // "zackenstern-schritt-N.png"; the chosen filter sets the kind and, for PNG, the resolution.
     void askAndSavePicture(QWidget* parent);
+    // Shows the print dialog, then prints the worksheet of the current step.
+    void askAndPrint(QWidget* parent);
+    // Asks where to save the worksheet of the current step as PDF, then saves it.
+    void askAndSaveWorksheet(QWidget* parent);
     // Asks where to save the history as CSV, then saves it.
     void askAndSaveTable(QWidget* parent);
 

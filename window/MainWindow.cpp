@@ -111,10 +111,30 @@ QKeySequence tastenfolge(Kuerzel kuerzel)
             return Qt::Key_F2;
         case Taste::F3:
             return Qt::Key_F3;
+        case Taste::F11:
+            return Qt::Key_F11;
         case Taste::Escape:
             return Qt::Key_Escape;
         case Taste::S:
             return Qt::Key_S;
+        case Taste::P:
+            return Qt::Key_P;
+        case Taste::A:
+            return Qt::Key_A;
+        case Taste::Leertaste:
+            return Qt::Key_Space;
+        case Taste::BildAb:
+            return Qt::Key_PageDown;
+        case Taste::Rechts:
+            return Qt::Key_Right;
+        case Taste::Plus:
+            return Qt::Key_Plus;
+        case Taste::Gleich:
+            return Qt::Key_Equal;
+        case Taste::Minus:
+            return Qt::Key_Minus;
+        case Taste::Null:
+            return Qt::Key_0;
         case Taste::Keine:
             break;
         }
@@ -124,6 +144,18 @@ QKeySequence tastenfolge(Kuerzel kuerzel)
         return {};
     }
     return kuerzel.strg ? QKeySequence(Qt::CTRL | key) : QKeySequence(key);
+}
+
+// The entry's shortcut first, as the menu shows it, then its further keys.
+QList<QKeySequence> tastenfolgen(const MenueEintrag& m)
+{
+    QList<QKeySequence> folgen;
+    for (const Kuerzel k : {m.kuerzel, m.auchTasten[0], m.auchTasten[1]}) {
+        if (k.taste != Taste::Keine) {
+            folgen.push_back(tastenfolge(k));
+        }
+    }
+    return folgen;
 }
 
 // The instruction panel and what lies on it are built when the form first shows the panel: its
@@ -340,12 +372,14 @@ void MainWindow::buildMenu()
             action = menu->addAction(fromUtf8(m.text));
         }
         action->setObjectName(fromUtf8(m.name));
-        action->setShortcut(tastenfolge(m.kuerzel));
+        action->setShortcuts(tastenfolgen(m));
         if (!m.kuerzelGezeigt) {
             action->setShortcutVisibleInContextMenu(false);
         }
+        action->setCheckable(m.umschalter);
         const Befehl befehl = m.befehl;
         connect(action, &QAction::triggered, this, [this, befehl] { ausfuehren(befehl); });
+        menuActions_.push_back({action, &m});
     }
 }
 
@@ -361,6 +395,12 @@ void MainWindow::ausfuehren(Befehl befehl)
         break;
     case Befehl::BildSpeichern:
         handle([this] { exports().askAndSavePicture(this); });
+        break;
+    case Befehl::Drucken:
+        handle([this] { exports().askAndPrint(this); });
+        break;
+    case Befehl::AlsPdf:
+        handle([this] { exports().askAndSaveWorksheet(this); });
         break;
     case Befehl::Beenden:
         // Closing asks nothing and saves nothing.
@@ -433,7 +473,26 @@ void MainWindow::applyState()
         shown->setVisible(state.Visible);
     }
     if (QWidget* panel = widget(Element::Panel_Anleitung)) {
+        if (!e.Panel_Anleitung_Visible && panel->isAncestorOf(QApplication::focusWidget())) {
+            // Qt leaves the focus in a hidden text box, which would then take the keys that
+            // act only while the panel is hidden.
+            QApplication::focusWidget()->clearFocus();
+        }
         panel->setVisible(e.Panel_Anleitung_Visible);
+    }
+    for (const auto& [action, m] : menuActions_) {
+        if (m->aktivMitLabel != Element::Client) {
+            action->setEnabled(labelZustand(e, m->aktivMitLabel).Visible);
+        }
+        if (m->textVomLabel != Element::Client) {
+            action->setText(QString::fromStdString(labelZustand(e, m->textVomLabel).Caption));
+        }
+        if (m->nurOhneAnleitung) {
+            const bool tastenAn = !e.Panel_Anleitung_Visible;
+            if (tastenAn != !action->shortcuts().isEmpty()) {
+                action->setShortcuts(tastenAn ? tastenfolgen(*m) : QList<QKeySequence>{});
+            }
+        }
     }
     for (const WertLabelEintrag& wert : kWertLabels) {
         zeigen(wert.element, e.Werte.*wert.text);

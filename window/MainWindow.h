@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Fenster.h"
 #include "form/FormElements.h"
 
 #include <QMainWindow>
@@ -7,7 +8,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class QAction;
 class QPlainTextEdit;
 
 namespace zackenstern {
@@ -72,6 +76,9 @@ private:
     // window is smaller.
     std::array<QWidget*, kElemente.size()> widgets_{};
     QPlainTextEdit* Memo_Anleitung = nullptr; // whose Tab keys eventFilter sees
+
+    // The menu entries whose state follows the form's (see applyState), with their entries.
+    std::vector<std::pair<QAction*, const MenueEintrag*>> menuActions_;
 
     std::unique_ptr<Exports> exports_;
     VerlaufWindow* verlauf_ = nullptr;

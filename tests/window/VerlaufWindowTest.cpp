@@ -118,7 +118,9 @@ TEST_F(VerlaufTest, MenuAnimationOffersItsEntriesInOrder)
     for (const QAction* a : menu->actions()) {
         entries << (a->isSeparator() ? QStringLiteral("---") : a->text() + ' ' + a->shortcut().toString());
     }
-    EXPECT_EQ(entries, (QStringList{"neu F2", "Verlauf … F3", "Bild speichern … Ctrl+S", "---", "beenden Esc"}));
+    EXPECT_EQ(entries, (QStringList{"neu F2", "Schritt Space", "Automatik ein A", "---", "Verlauf … F3",
+                                    "Bild speichern … Ctrl+S", "Drucken … Ctrl+P", "Als PDF speichern … ", "---",
+                                    "beenden Esc"}));
 }
 
 TEST_F(VerlaufTest, F3OpensItAloneAlsoInTheTextBoxButNotWithModifiers)

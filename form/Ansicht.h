@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How large the window shows its layout: the zoom steps of the menu "Ansicht", the zoom that
+// fills a screen in full screen, and the keys' rules there. Every front end asks these and
+// keeps only how it scales on its platform.
+//
+// A zoom is in percent of the layout's own size (kElemente), on top of the scale the platform
+// already applies (the desktop's scale factor, the browser's device pixel ratio).
+
+namespace zackenstern {
+
+inline constexpr std::array<int, 7> kZoomStufen{100, 125, 150, 175, 200, 250, 300};
+inline constexpr int kZoomStart = 100;
+inline constexpr int kZoomMin = kZoomStufen.front();
+inline constexpr int kZoomMax = kZoomStufen.back();
+
+// The next step above `zoom`; the largest step stays. A zoom between two steps (from the
+// command line) goes to the step above it.
+int groessereStufe(int zoom);
+// The next step below `zoom`; the smallest step stays.
+int kleinereStufe(int zoom);
+
+// The largest zoom, in percent and not limited to the steps, at which a layout of
+// `breite` x `hoehe` fits into a screen of `frei_breite` x `frei_hoehe`; all in the same
+// pixels. Never below 1 % for an empty or tiny screen.
+double passenderZoom(int breite, int hoehe, int frei_breite, int frei_hoehe);
+
+// What the key of "beenden" (Esc) does: outside full screen it ends the program; in full
+// screen it only leaves full screen, so that a teacher who presses it to leave full screen
+// keeps the lesson's state.
+enum class EscWirkung { Beenden, VollbildVerlassen };
+constexpr EscWirkung escWirkung(bool vollbild)
+{
+    return vollbild ? EscWirkung::VollbildVerlassen : EscWirkung::Beenden;
+}
+
+// The hint shown at the top in full screen, and how long it stays before it fades.
+inline constexpr std::string_view kVollbildHinweis = "Vollbild – mit F11 oder Esc zurück zum Fenster";
+inline constexpr int kVollbildHinweisMs = 4000;
+
+// The value of the desktop's option --zoom=PROZENT: a whole number of percent from kZoomMin to
+// kZoomMax, with or without a trailing "%". Nothing for anything else.
+std::optional<int> zoomAusText(std::string_view text);
+// The message on standard error for a bad --zoom value, in German, without a line end.
+std::string zoomFehler(std::string_view text);
+
+} // namespace zackenstern
