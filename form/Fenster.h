@@ -150,8 +150,11 @@ inline constexpr std::array<ElementEintrag, 23> kElemente = [] {
         {Label_Schritte, "Label_Schritte", Text, Client, 525, 30, kPasst, kH, k16, kFarbeGrund, "Schrittzahl"},
         {Label_Schrittzahl, "Label_Schrittzahl", Text, Client, 525, 54, kPasst, kH, k16Fett, kFarbeGrund, "0",
          Zugang::TitelUndWert, {}, Label_Schritte, true},
-        {Label_Schritt, "Label_Schritt", Klick, Client, 555, 420, 120, 30, {20, false}, kFarbePanel, "Schritt 1"},
-        {Label_Automatik, "Label_Automatik", Klick, Client, 555, 468, 120, 30, {20, false}, kFarbePanel,
+        // The two clickable labels were drawn 120 px wide from x 555; in the fonts we ship
+        // "Automatik aus" is 127 px wide at 20 px, so both grow by 5 px on each side, about the
+        // same centres, and every caption shows whole.
+        {Label_Schritt, "Label_Schritt", Klick, Client, 550, 420, 130, 30, {20, false}, kFarbePanel, "Schritt 1"},
+        {Label_Automatik, "Label_Automatik", Klick, Client, 550, 468, 130, 30, {20, false}, kFarbePanel,
          "Automatik ein"},
         {Panel_Neu, "Panel_Neu", Panel, Client, 519, 88, 240, 150, {}, kFarbePanel, {}, Zugang::Name,
          "Der letzte Schritt"},

@@ -231,8 +231,9 @@ MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1
     winId();
     windowHandle()->installEventFilter(this);
     placeOnScreen(*this, frameBeforeShow(*windowHandle()));
-    // The scroll area sees every wheel event that the elements inside leave to their parent.
-    scroll->installEventFilter(this);
+    // The scroll area's viewport sees every wheel event that the elements inside leave to
+    // their parent.
+    scroll->viewport()->installEventFilter(this);
 
     handle([this] { form_.FormCreate(); });
 }
@@ -443,6 +444,7 @@ QPlainTextEdit* MainWindow::buildMemo(const ElementEintrag& e, QWidget* parent)
     // (see eventFilter).
     memo->setTabChangesFocus(true);
     memo->installEventFilter(this);
+    memo->viewport()->installEventFilter(this); // for Ctrl with the wheel, which it would take
     memo->document()->setDocumentMargin(1);
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Base, toQColor(e.farbe));
@@ -708,7 +710,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     // Ctrl with the mouse wheel zooms, a step for each notch, wherever the pointer is.
-    if (event->type() == QEvent::Wheel && (watched == centralWidget() || watched == Memo_Anleitung)) {
+    if (event->type() == QEvent::Wheel
+        && (watched == static_cast<QScrollArea*>(centralWidget())->viewport()
+            || (Memo_Anleitung != nullptr && watched == Memo_Anleitung->viewport()))) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
             radRest_ += wheel->angleDelta().y();

@@ -246,7 +246,7 @@ TEST_F(MainWindowTest, ASmallerWindowKeepsElementsInPlaceAndScrolls)
     EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
     EXPECT_EQ(element<QWidget>("Image1")->geometry(), QRect(9, 9, 504, 504));
-    EXPECT_EQ(label("Label_Schritt")->geometry(), QRect(555, 420, 120, 30));
+    EXPECT_EQ(label("Label_Schritt")->geometry(), QRect(550, 420, 130, 30));
 }
 
 class AutomaticModeTest : public MainWindowTest {
