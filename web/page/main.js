@@ -206,7 +206,7 @@ function elementeVerbinden() {
       }
     });
   }
-  for (const eintrag of ansicht.menueleiste.querySelectorAll('[role=menuitem]:not([aria-haspopup])')) {
+  for (const eintrag of ansicht.menueleiste.querySelectorAll('[role^=menuitem]:not([aria-haspopup])')) {
     if (eintrag.dataset.aktion && !(eintrag.dataset.aktion in motor.aufbau.aktionen)) {
       throw new Error(`unbekannte Aktion ${eintrag.dataset.aktion}`);
     }
@@ -214,7 +214,7 @@ function elementeVerbinden() {
   }
   for (const liste of ansicht.menueleiste.querySelectorAll('[role=menu]')) {
     liste.addEventListener('keydown', (ereignis) => {
-      const eintraege = [...liste.querySelectorAll('[role=menuitem]')];
+      const eintraege = [...liste.querySelectorAll('[role^=menuitem]')];
       const richtung = { ArrowDown: 1, ArrowUp: -1 }[ereignis.key];
       if (richtung) {
         ereignis.preventDefault();
@@ -283,7 +283,7 @@ function taste(ereignis) {
   }
   // Space presses a focused button, and a text box keeps its keys.
   const ziel = ereignis.target;
-  if ((ereignis.key === ' ' && ziel.closest?.('button, [role=button], [role=menuitem]')) ||
+  if ((ereignis.key === ' ' && ziel.closest?.('button, [role=button], [role^=menuitem]')) ||
       ziel.matches?.('textarea, input')) {
     if (!ereignis.ctrlKey && !/^F\d+$|^Escape$/.test(ereignis.key)) {
       return;
