@@ -79,6 +79,11 @@ export class Arbeitsblatt {
     this.wurzel.replaceChildren(blattElement('h1', '', blatt.titel), linien, oben, tabelle);
   }
 
+  // No worksheet while no program runs: the page prints its notice.
+  leeren() {
+    this.wurzel.replaceChildren();
+  }
+
   // The picture as vectors: the outline through the corners' pixel centres, in black on white.
   bild(ecken) {
     const seite = this.aufbau.bildSeite;

@@ -179,9 +179,10 @@ function vollbildGeaendert() {
 }
 
 // Ctrl with the wheel zooms by the steps, a step for each notch (or as much turn on a touch
-// pad); the browser's own zoom is held back only then.
+// pad); the browser's own zoom is held back only then. In full screen the step is kept for
+// the window.
 function rad(ereignis) {
-  if (!ereignis.ctrlKey || !ansicht || ansicht.vollbild) {
+  if (!ereignis.ctrlKey || !ansicht) {
     return;
   }
   ereignis.preventDefault();
@@ -214,7 +215,7 @@ function elementeVerbinden() {
   }
   for (const liste of ansicht.menueleiste.querySelectorAll('[role=menu]')) {
     liste.addEventListener('keydown', (ereignis) => {
-      const eintraege = [...liste.querySelectorAll('[role^=menuitem]')];
+      const eintraege = [...liste.querySelectorAll('[role^=menuitem]:not(:disabled)')];
       const richtung = { ArrowDown: 1, ArrowUp: -1 }[ereignis.key];
       if (richtung) {
         ereignis.preventDefault();
@@ -325,7 +326,7 @@ async function seiteStarten() {
   window.addEventListener('wheel', rad, { passive: false });
   document.addEventListener('fullscreenchange', vollbildGeaendert);
   blatt = new Arbeitsblatt(document.getElementById('Arbeitsblatt'), motor.aufbau);
-  window.addEventListener('beforeprint', () => motor.laeuft && blatt.bauen(motor.arbeitsblatt()));
+  window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor.arbeitsblatt()) : blatt.leeren()));
   document.getElementById('VollbildHinweis').textContent = motor.aufbau.vollbildHinweis;
   document.getElementById('Fehlermeldung_Titel').textContent = motor.aufbau.titel;
   document.getElementById('Fehlermeldung_OK').addEventListener('click', () => fehlerDialog.close());
