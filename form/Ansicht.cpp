@@ -55,4 +55,24 @@ std::string zoomFehler(std::string_view text)
            + std::to_string(kZoomMin) + " bis " + std::to_string(kZoomMax) + " (Prozent), etwa --zoom=150.";
 }
 
+std::variant<StartAnsicht, std::string> startAnsicht(std::span<const char* const> argumente)
+{
+    constexpr std::string_view kZoom = "--zoom";
+    StartAnsicht ansicht;
+    for (const char* const argument : argumente) {
+        const std::string_view text(argument);
+        if (text == "--vollbild") {
+            ansicht.vollbild = true;
+        } else if (text == kZoom || text.starts_with("--zoom=")) {
+            const std::string_view wert = text.substr(std::min(text.size(), kZoom.size() + 1));
+            const std::optional<int> zoom = zoomAusText(wert);
+            if (!zoom) {
+                return zoomFehler(wert);
+            }
+            ansicht.zoom = *zoom;
+        }
+    }
+    return ansicht;
+}
+
 } // namespace zackenstern

@@ -136,28 +136,29 @@ QMargins frameBeforeShow(QWindow& window)
     return window.frameMargins();
 }
 
-QSize outerSizeFor(QMargins frame, QSize bars)
+QSize outerSizeFor(QMargins frame, QSize bars, qreal zoom)
 {
     const QSize around(frame.left() + frame.right() + bars.width(), frame.top() + frame.bottom() + bars.height());
-    return kOuterSize.expandedTo(kClientArea + around);
+    return (kOuterSize * zoom).expandedTo(kClientArea * zoom + around);
 }
 
-QRect startFrame(QMargins frame, QSize bars, QRect available)
+QRect inAvailable(QPoint at, QSize size, QRect available)
 {
-    const QSize wanted = outerSizeFor(frame, bars);
-    if (wanted == kOuterSize) {
-        return {kOuterPosition, kOuterSize};
-    }
-    const QSize size = wanted.boundedTo(kOuterSize.expandedTo(available.size()));
-    const auto upOrLeft = [](int at, int length, int first, int end) {
-        return std::min(at, std::max(first, end - length));
+    const QSize bounded = size.boundedTo(available.size());
+    const auto fit = [](int from, int length, int first, int end) {
+        return std::max(first, std::min(from, end - length));
     };
-    return {QPoint(upOrLeft(kOuterPosition.x(), size.width(), available.left(), available.left() + available.width()),
-                   upOrLeft(kOuterPosition.y(), size.height(), available.top(), available.top() + available.height())),
-            size};
+    return {QPoint(fit(at.x(), bounded.width(), available.left(), available.left() + available.width()),
+                   fit(at.y(), bounded.height(), available.top(), available.top() + available.height())),
+            bounded};
 }
 
-void placeOnScreen(QMainWindow& window, QMargins frame)
+QRect startFrame(QMargins frame, QSize bars, QRect available, qreal zoom)
+{
+    return inAvailable(kOuterPosition, outerSizeFor(frame, bars, zoom), available);
+}
+
+void placeOnScreen(QMainWindow& window, QMargins frame, qreal zoom)
 {
     // The menu bar's height as laid out; before the window is first shown, the layout has
     // not run yet.
@@ -165,7 +166,19 @@ void placeOnScreen(QMainWindow& window, QMargins frame)
     const QSize bars = window.size() - window.centralWidget()->size();
     const QScreen* screen = QGuiApplication::screenAt(kOuterPosition);
     const QRect available = (screen != nullptr ? screen : window.screen())->availableGeometry();
-    const QRect client = startFrame(frame, bars, available).marginsRemoved(frame);
+    const QRect client = startFrame(frame, bars, available, zoom).marginsRemoved(frame);
+    if (client != window.geometry()) {
+        window.setGeometry(client);
+    }
+}
+
+void followZoom(QMainWindow& window, QMargins frame, qreal zoom)
+{
+    window.layout()->activate();
+    const QSize bars = window.size() - window.centralWidget()->size();
+    const QRect available = window.screen()->availableGeometry();
+    const QPoint at = window.geometry().topLeft() - QPoint(frame.left(), frame.top());
+    const QRect client = inAvailable(at, outerSizeFor(frame, bars, zoom), available).marginsRemoved(frame);
     if (client != window.geometry()) {
         window.setGeometry(client);
     }

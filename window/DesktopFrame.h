@@ -25,20 +25,29 @@ static_assert(kClientArea.width() >= kClientBreite && kClientArea.height() >= kC
 
 // The outer size the window starts with, before the screen is taken into account, on a
 // desktop that draws `frame` around it; `bars` is what the window's own bars (the menu bar)
-// take from its inside, in width and height. It is kOuterSize where the desktop's frame and
-// the bars leave kClientArea inside kOuterSize, and otherwise larger by what is missing.
-QSize outerSizeFor(QMargins frame, QSize bars);
+// take from its inside, in width and height. At zoom 1 it is kOuterSize where the desktop's
+// frame and the bars leave kClientArea inside kOuterSize, and otherwise larger by what is
+// missing; at another zoom, kOuterSize and kClientArea are that much larger (`bars` are
+// measured at the zoom already).
+QSize outerSizeFor(QMargins frame, QSize bars, qreal zoom = 1);
+
+// A window of `size` at `at`, made to lie inside `available`: no larger than it (the window
+// then scrolls its contents), and moved up or left as far as needed, never past its top or
+// left edge.
+QRect inAvailable(QPoint at, QSize size, QRect available);
 
 // The outer rectangle of the window at start, for `frame` and `bars` as in outerSizeFor and
-// on a screen whose free area is `available`. Where outerSizeFor is kOuterSize, this is
-// kOuterSize at kOuterPosition. Otherwise the window grows, though not beyond the larger of
-// kOuterSize and `available`, and where it then reaches past `available` it moves up or left
-// as far as needed, never past the available area's top or left edge.
-QRect startFrame(QMargins frame, QSize bars, QRect available);
+// on a screen whose free area is `available`: outerSizeFor at kOuterPosition, inside
+// `available` (see inAvailable). On a usual desktop that is kOuterSize at kOuterPosition.
+QRect startFrame(QMargins frame, QSize bars, QRect available, qreal zoom = 1);
 
 // Gives `window` the start frame (see startFrame) for a desktop frame of `frame`, on the
 // screen at kOuterPosition. `window` must have its central widget and menu bar.
-void placeOnScreen(QMainWindow& window, QMargins frame);
+void placeOnScreen(QMainWindow& window, QMargins frame, qreal zoom = 1);
+
+// Gives `window`, already placed, the outer size of outerSizeFor at `zoom`, its top-left
+// corner kept where the result stays inside the available area of its screen.
+void followZoom(QMainWindow& window, QMargins frame, qreal zoom);
 
 // The frame (title bar and borders) that the desktop will draw around `window`, in the
 // window's device-independent pixels, as far as the platform can tell before the window is

@@ -1,9 +1,11 @@
 #include "window/MainWindow.h"
 
+#include "form/Ansicht.h"
 #include "form/Fenster.h"
 #include "form/PlatformError.h"
 #include "form/TForm1.h"
 #include "platform/qt/ImageCanvas.h"
+#include "platform/qt/PictureFiles.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
 #include "window/Accessibility.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -25,9 +28,14 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPropertyAnimation>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -57,10 +65,11 @@ const QString& schriftfamilie()
     return family;
 }
 
-QFont schrift(Schrift s)
+// The font of `s` at `zoom` percent.
+QFont schrift(Schrift s, double zoom = kZoomStart)
 {
     QFont font(schriftfamilie());
-    font.setPixelSize(s.pixel);
+    font.setPixelSize(std::max(1, qRound(s.pixel * zoom / 100)));
     font.setBold(s.fett);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
@@ -146,6 +155,10 @@ QKeySequence tastenfolge(Kuerzel kuerzel)
     return kuerzel.strg ? QKeySequence(Qt::CTRL | key) : QKeySequence(key);
 }
 
+// The hint in full screen, and how long it takes to fade once its time is up.
+constexpr Schrift kHinweisSchrift{16, true};
+constexpr int kHinweisVergehenMs = 600;
+
 // The entry's shortcut first, as the menu shows it, then its further keys.
 QList<QKeySequence> tastenfolgen(const MenueEintrag& m)
 {
@@ -218,6 +231,8 @@ MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1
     winId();
     windowHandle()->installEventFilter(this);
     placeOnScreen(*this, frameBeforeShow(*windowHandle()));
+    // The scroll area sees every wheel event that the elements inside leave to their parent.
+    scroll->installEventFilter(this);
 
     handle([this] { form_.FormCreate(); });
 }
@@ -262,23 +277,13 @@ void MainWindow::build(const ElementEintrag& e)
         break;
     }
     made->setObjectName(fromUtf8(e.name));
-    if (e.art == Art::Grund) {
-        made->setFixedSize(e.breite, e.hoehe);
-    } else {
-        made->setGeometry(e.x, e.y, e.breite, e.hoehe);
-    }
-    if (e.schrift.pixel > 0 && e.art != Art::Grund) {
-        made->setFont(schrift(e.schrift));
-    }
     if (e.art != Art::Bild && e.art != Art::Textfeld) {
         setBackground(made, e.farbe);
     }
     if (auto* label = qobject_cast<QLabel*>(made)) {
         label->setText(fromUtf8(e.text));
-        if (e.breite == 0) {
-            fitToText(label);
-        }
     }
+    platzieren(e, made);
     if (e.zugang == Zugang::Name) {
         made->setAccessibleName(QString::fromStdString(zugangsname(e.element, {})));
     }
@@ -286,6 +291,131 @@ void MainWindow::build(const ElementEintrag& e)
         made->hide(); // the form shows it
     }
     widgets_[static_cast<std::size_t>(e.element)] = made;
+}
+
+int MainWindow::skaliert(int pixel) const
+{
+    return qRound(pixel * zoom_ / 100);
+}
+
+void MainWindow::platzieren(const ElementEintrag& e, QWidget* made) const
+{
+    if (e.art == Art::Grund) {
+        made->setFixedSize(skaliert(e.breite), skaliert(e.hoehe));
+    } else {
+        made->setGeometry(skaliert(e.x), skaliert(e.y), skaliert(e.breite), skaliert(e.hoehe));
+    }
+    if (e.schrift.pixel > 0 && e.art != Art::Grund) {
+        made->setFont(schrift(e.schrift, zoom_));
+    }
+    if (auto* frame = qobject_cast<QFrame*>(made); frame != nullptr && e.art == Art::Panel) {
+        frame->setLineWidth(std::max(1, skaliert(1)));
+    }
+    if (auto* label = qobject_cast<QLabel*>(made); label != nullptr && e.breite == 0) {
+        fitToText(label);
+    }
+}
+
+void MainWindow::setZoom(double prozent)
+{
+    if (!vollbild_) {
+        stufe_ = prozent;
+    }
+    if (prozent == zoom_) {
+        return;
+    }
+    zoom_ = prozent;
+    for (const ElementEintrag& e : kElemente) {
+        if (QWidget* made = widget(e.element)) {
+            platzieren(e, made);
+        }
+    }
+    // The menus keep the desktop's menu font, at the zoom.
+    QFont menuFont = QApplication::font();
+    if (menuFont.pointSizeF() > 0) {
+        menuFont.setPointSizeF(menuFont.pointSizeF() * zoom_ / 100);
+    } else {
+        menuFont.setPixelSize(std::max(1, skaliert(menuFont.pixelSize())));
+    }
+    menuBar()->setFont(menuFont);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        menu->setFont(menuFont);
+    }
+    if (vollbildHinweis_ != nullptr) {
+        vollbildHinweis_->setFont(schrift(kHinweisSchrift, zoom_));
+        vollbildHinweis_->adjustSize();
+    }
+    showState(); // the picture, drawn afresh at the zoom, and the menu entries' state
+    if (!vollbild_ && placed_) {
+        followZoom(*this, windowHandle()->frameMargins(), zoom_ / 100);
+    }
+}
+
+void MainWindow::setVollbild(bool an)
+{
+    if (an == vollbild_) {
+        return;
+    }
+    vollbild_ = an;
+    auto* scroll = static_cast<QScrollArea*>(centralWidget());
+    if (an) {
+        menuBar()->hide();
+        scroll->setAlignment(Qt::AlignCenter);
+        showFullScreen();
+        const QRect screen = this->screen()->geometry();
+        setZoom(passenderZoom(kClientBreite, kClientHoehe, screen.width(), screen.height()));
+        zeigeVollbildHinweis();
+    } else {
+        if (vollbildHinweis_ != nullptr) {
+            vollbildHinweis_->hide();
+        }
+        scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        menuBar()->show();
+        showNormal();
+        setZoom(stufe_);
+    }
+    showState();
+}
+
+void MainWindow::zeigeVollbildHinweis()
+{
+    if (vollbildHinweis_ == nullptr) {
+        vollbildHinweis_ = new QLabel(fromUtf8(kVollbildHinweis), this);
+        vollbildHinweis_->setObjectName(QStringLiteral("VollbildHinweis"));
+        vollbildHinweis_->setMargin(8);
+        setBackground(vollbildHinweis_, kFarbePanel);
+        vollbildHinweis_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        vollbildHinweis_->setGraphicsEffect(new QGraphicsOpacityEffect(vollbildHinweis_));
+        hinweisVergehen_ = new QPropertyAnimation(vollbildHinweis_->graphicsEffect(), "opacity", vollbildHinweis_);
+        hinweisVergehen_->setDuration(kHinweisVergehenMs);
+        hinweisVergehen_->setStartValue(1.0);
+        hinweisVergehen_->setEndValue(0.0);
+        connect(hinweisVergehen_, &QPropertyAnimation::finished, vollbildHinweis_, &QWidget::hide);
+        hinweisWarten_ = new QTimer(vollbildHinweis_);
+        hinweisWarten_->setSingleShot(true);
+        connect(hinweisWarten_, &QTimer::timeout, hinweisVergehen_, [this] { hinweisVergehen_->start(); });
+    }
+    vollbildHinweis_->setFont(schrift(kHinweisSchrift, zoom_));
+    vollbildHinweis_->adjustSize();
+    hinweisVergehen_->stop();
+    static_cast<QGraphicsOpacityEffect*>(vollbildHinweis_->graphicsEffect())->setOpacity(1.0);
+    vollbildHinweis_->show();
+    vollbildHinweis_->raise();
+    platziereHinweis();
+    hinweisWarten_->start(kVollbildHinweisMs);
+}
+
+void MainWindow::platziereHinweis()
+{
+    if (vollbildHinweis_ != nullptr) {
+        vollbildHinweis_->move((width() - vollbildHinweis_->width()) / 2, skaliert(8));
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    platziereHinweis();
 }
 
 QWidget* MainWindow::widget(Element e) const
@@ -377,6 +507,9 @@ void MainWindow::buildMenu()
             action->setShortcutVisibleInContextMenu(false);
         }
         action->setCheckable(m.umschalter);
+        // Held by the window as well, so that its keys also work in full screen, where the
+        // menu bar is hidden.
+        addAction(action);
         const Befehl befehl = m.befehl;
         connect(action, &QAction::triggered, this, [this, befehl] { ausfuehren(befehl); });
         menuActions_.push_back({action, &m});
@@ -402,7 +535,23 @@ void MainWindow::ausfuehren(Befehl befehl)
     case Befehl::AlsPdf:
         handle([this] { exports().askAndSaveWorksheet(this); });
         break;
+    case Befehl::Groesser:
+        handle([this] { setZoom(groessereStufe(static_cast<int>(stufe_))); });
+        break;
+    case Befehl::Kleiner:
+        handle([this] { setZoom(kleinereStufe(static_cast<int>(stufe_))); });
+        break;
+    case Befehl::Originalgroesse:
+        handle([this] { setZoom(kZoomStart); });
+        break;
+    case Befehl::Vollbild:
+        handle([this] { setVollbild(!vollbild_); });
+        break;
     case Befehl::Beenden:
+        if (escWirkung(vollbild_) == EscWirkung::VollbildVerlassen) {
+            handle([this] { setVollbild(false); });
+            break;
+        }
         // Closing asks nothing and saves nothing.
         handle([this] { close(); });
         break;
@@ -497,11 +646,30 @@ void MainWindow::applyState()
     for (const WertLabelEintrag& wert : kWertLabels) {
         zeigen(wert.element, e.Werte.*wert.text);
     }
+    for (const auto& [action, m] : menuActions_) {
+        if (m->befehl == Befehl::Vollbild) {
+            action->setChecked(vollbild_);
+        } else if (m->befehl == Befehl::Groesser || m->befehl == Befehl::Kleiner
+                   || m->befehl == Befehl::Originalgroesse) {
+            // Full screen shows the largest zoom that fits.
+            action->setEnabled(!vollbild_);
+        }
+    }
     auto* picture = static_cast<PictureView*>(widget(Element::Image1));
     picture->setAccessibleDescription(QString::fromStdString(bildBeschreibung(form_.AnzahlSchritte())));
-    if (picture_.changes() != picturePainted_) {
+    if (picture_.changes() != picturePainted_ || zoom_ != pictureZoom_) {
         picturePainted_ = picture_.changes();
-        picture->update();
+        pictureZoom_ = zoom_;
+        if (zoom_ == kZoomStart) {
+            picture->showCanvas();
+        } else {
+            // Drawn afresh at the zoom's resolution, as the PNG export draws it, so that its
+            // edges stay one device pixel sharp.
+            const qreal screenRatio = picture->devicePixelRatioF();
+            QImage drawn = pictureAfterStep(form_.AnzahlSchritte(), screenRatio * zoom_ / 100);
+            drawn.setDevicePixelRatio(screenRatio);
+            picture->showImage(std::move(drawn));
+        }
     }
     if (verlauf_) {
         verlauf_->sync();
@@ -539,10 +707,24 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // Ctrl with the mouse wheel zooms, a step for each notch, wherever the pointer is.
+    if (event->type() == QEvent::Wheel && (watched == centralWidget() || watched == Memo_Anleitung)) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            radRest_ += wheel->angleDelta().y();
+            for (; radRest_ >= QWheelEvent::DefaultDeltasPerStep; radRest_ -= QWheelEvent::DefaultDeltasPerStep) {
+                ausfuehren(Befehl::Groesser);
+            }
+            for (; radRest_ <= -QWheelEvent::DefaultDeltasPerStep; radRest_ += QWheelEvent::DefaultDeltasPerStep) {
+                ausfuehren(Befehl::Kleiner);
+            }
+            return true;
+        }
+    }
     // Where the frame turned out other than the desktop said before, or where it could not say.
     if (!placed_ && watched == windowHandle() && event->type() == QEvent::Expose) {
         placed_ = true;
-        placeOnScreen(*this, windowHandle()->frameMargins());
+        placeOnScreen(*this, windowHandle()->frameMargins(), stufe_ / 100);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -12,6 +12,9 @@
 #include <vector>
 
 class QAction;
+class QLabel;
+class QPropertyAnimation;
+class QTimer;
 class QPlainTextEdit;
 
 namespace zackenstern {
@@ -39,12 +42,28 @@ public:
     // an error box (see fehlermeldung); then the window shows the form's state.
     void handle(const std::function<void()>& handler);
 
+    // The zoom in percent of the layout's own size, on top of the desktop's scale (see
+    // Ansicht.h): places, sizes, fonts, bevels and the menus scale, the picture is drawn afresh
+    // at that resolution, and the window's size follows, inside the screen's available area.
+    void setZoom(double prozent);
+    double zoom() const { return zoom_; }
+    // Full screen: the layout at the largest zoom that fits, centred, without the menu bar,
+    // with a hint at the top that fades. Leaving it restores the zoom from before.
+    void setVollbild(bool an);
+    bool vollbild() const { return vollbild_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Makes the widget of one element of kElemente, in its parent's widget, and keeps it.
     void build(const ElementEintrag& e);
+    // Gives the widget of `e` its place, size, font and bevel at the zoom.
+    void platzieren(const ElementEintrag& e, QWidget* made) const;
+    int skaliert(int pixel) const;
+    void zeigeVollbildHinweis();
+    void platziereHinweis();
     // The instruction panel with its text and "OK": built when the form first shows it.
     void buildAnleitung();
     QPlainTextEdit* buildMemo(const ElementEintrag& e, QWidget* parent);
@@ -68,6 +87,14 @@ private:
     TForm1& form_;
     const ImageCanvas& picture_;
     quint64 picturePainted_ = 0;
+    double pictureZoom_ = 100;
+    double zoom_ = 100;
+    double stufe_ = 100; // the zoom in a window, kept through full screen
+    bool vollbild_ = false;
+    int radRest_ = 0; // the wheel's turn with Ctrl not yet taken as a zoom step
+    QLabel* vollbildHinweis_ = nullptr;
+    QPropertyAnimation* hinweisVergehen_ = nullptr;
+    QTimer* hinweisWarten_ = nullptr;
     bool showing_ = false;
     bool showAgain_ = false;
     bool placed_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 
@@ -7,19 +8,26 @@ namespace zackenstern {
 
 class ImageCanvas;
 
-// Shows the picture unscaled from its top-left corner. The canvas belongs to someone else and
-// must outlive the view; call update() after it changed.
+// Shows the picture unscaled from its top-left corner: the canvas, or an image of it drawn at
+// another size. The canvas belongs to someone else and must outlive the view; call update()
+// after it changed.
 class PictureView final : public QWidget {
     Q_OBJECT
 
 public:
     PictureView(const ImageCanvas& picture, QWidget* parent);
 
+    // Shows the canvas, and repaints.
+    void showCanvas();
+    // Shows `image` (with its device pixel ratio) instead of the canvas, and repaints.
+    void showImage(QImage image);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const ImageCanvas& picture_;
+    QImage image_; // null while the view shows the canvas
 };
 
 } // namespace zackenstern

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace zackenstern {
 namespace {
@@ -56,6 +59,30 @@ TEST(Ansicht, ZoomOptionTakesWholePercentsInRange)
     }
     EXPECT_EQ(zoomFehler("abc"), "zackenstern: --zoom=abc geht nicht: erwartet wird eine ganze Zahl von 100 bis "
                                  "300 (Prozent), etwa --zoom=150.");
+}
+
+TEST(Ansicht, StartOptionsLeaveQtsOwnAndStopAtABadZoom)
+{
+    using Args = std::vector<const char*>;
+    struct Fall {
+        Args args;
+        std::variant<StartAnsicht, std::string> erwartet;
+    };
+    const Fall faelle[] = {
+        {Args{}, StartAnsicht{}},
+        {Args{"-platform", "offscreen", "--zoom=200"}, StartAnsicht{200, false}},
+        {Args{"--vollbild"}, StartAnsicht{100, true}},
+        {Args{"--zoom=150%", "--vollbild"}, StartAnsicht{150, true}},
+        {Args{"--zoom=150", "--zoom=250"}, StartAnsicht{250, false}},
+        {Args{"--zoom"}, zoomFehler("")},
+        {Args{"--zoom="}, zoomFehler("")},
+        {Args{"--zoom=gross"}, zoomFehler("gross")},
+        {Args{"--zoom=50", "--vollbild"}, zoomFehler("50")},
+        {Args{"--zoomen"}, StartAnsicht{}}, // not ours: left to Qt
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(startAnsicht(f.args), f.erwartet) << (f.args.empty() ? "" : f.args.back());
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -17,7 +18,11 @@ namespace {
 TEST_F(MainWindowTest, StartsReadyWithEveryElementInPlace)
 {
     EXPECT_EQ(window().windowTitle(), "Zackenstern");
-    EXPECT_EQ(window().frameGeometry(), QRect(172, 159, 780, 570));
+    // Where and as large as drawn; on the 1920 x 1080 screen at 200 %, 960 x 540, as high as
+    // the screen and moved up to its top.
+    const QRect available = window().screen()->availableGeometry();
+    EXPECT_EQ(window().frameGeometry(),
+              available.height() >= 570 ? QRect(172, 159, 780, 570) : QRect(172, 0, 780, available.height()));
     EXPECT_EQ(text("Label_Schrittzahl"), "0");
     EXPECT_EQ(text("Label_Schritt"), "Schritt 1");
     EXPECT_EQ(text("Label_Automatik"), "Automatik ein");
