@@ -503,9 +503,11 @@ class Classroom(Page):
                 before = int(self.text('Label_Schrittzahl'))
                 self.key(key)
                 self.assertEqual(self.text('Label_Schrittzahl'), str(before + 1))
-        # A click leaves Space to the step, not to the label clicked.
+        # A click leaves Space to the step, not to the label or the menu clicked.
         self.click('Label_Automatik')
         self.click('Label_Automatik')
+        self.click('MainMenu_Anleitung')
+        self.click('Label_AnleitungOK')
         self.key(Keys.SPACE)
         self.assertEqual(self.text('Label_Schrittzahl'), '4')
         self.assertEqual(self.menu_entry('MainMenu_SpielSchritt'), ['Schritt', False, 'Space PageDown ArrowRight'])

@@ -195,6 +195,9 @@ function rad(ereignis) {
 }
 
 function elementeVerbinden() {
+  // A mouse's click on the menu bar leaves the focus where it was, as a desktop menu does, so
+  // that Space still does a step after "Anleitung" was clicked; Tab still reaches the menus.
+  ansicht.menueleiste.addEventListener('mousedown', (ereignis) => ereignis.preventDefault());
   for (const knopf of ansicht.menueleiste.querySelectorAll('[aria-haspopup]')) {
     knopf.addEventListener('click', () => (offenesMenu === knopf ? menuSchliessen() : menuOeffnen(knopf)));
     // With a list open, pointing at another menu opens that one, as in a desktop menu bar.
