@@ -4,9 +4,13 @@
 
 #include "web/WebForm.h"
 
+#include "form/Ansicht.h"
+#include "form/Arbeitsblatt.h"
 #include "form/Fenster.h"
 #include "form/PlatformError.h"
 #include "form/UserAction.h"
+#include "form/VerlaufExport.h"
+#include "statistics/Verlauf.h"
 
 #include <emscripten.h>
 
@@ -246,7 +250,56 @@ std::string aufbauJson()
     }
     json.roh("],").feld("bildSeite").zahl(kBildSeite).roh(",");
     json.feld("eckpunkte").zahl(static_cast<long long>(Umriss::kEintraege)).roh(",");
-    json.feld("intervallMs").zahl(Timer::kIntervalMs).roh("}");
+    json.feld("intervallMs").zahl(Timer::kIntervalMs).roh(",");
+    json.feld("zoomStart").zahl(kZoomStart).roh(",");
+    json.feld("vollbildHinweis").text(kVollbildHinweis).roh(",");
+    json.feld("vollbildHinweisMs").zahl(kVollbildHinweisMs).roh(",");
+    json.feld("blatt").roh("{").feld("name").text(kBlattName).roh(",").feld("datum").text(kBlattDatum).roh(",");
+    json.feld("seite").text(kBlattSeite).roh(",").feld("von").text(kBlattVon).roh(",");
+    json.feld("fuss").text(blattFuss()).roh("}}");
+    return json.fertig();
+}
+
+std::string arbeitsblattJson(const WebProgram& program)
+{
+    const TForm1& form = program.form;
+    Json json;
+    json.roh("{").feld("titel").text(blattTitel(form.AnzahlSchritte())).roh(",");
+    // The six figures in the window's order, each with the panel it stands on.
+    json.feld("kennzahlen").roh("[");
+    bool erste = true;
+    for (const ElementEintrag& e : kElemente) {
+        for (const WertLabelEintrag& wert : kWertLabels) {
+            if (wert.element != e.element) {
+                continue;
+            }
+            json.roh(erste ? "{" : ",{").feld("titel").text(wert.titel()).roh(",");
+            json.feld("wert").text(form.elements().Werte.*wert.text).roh(",");
+            json.feld("panel").text(name(e.eltern)).roh("}");
+            erste = false;
+        }
+    }
+    // The outline as an SVG polygon's points, in the picture's pixels.
+    json.roh("],").feld("ecken").roh("\"");
+    const std::uint32_t schritt = std::min(form.AnzahlSchritte(), Umriss::kLetzterZeichenschritt);
+    for (const TPoint& ecke : form.umriss().ecken(schritt)) {
+        json.roh(std::to_string(ecke.x)).roh(",").roh(std::to_string(ecke.y)).roh(" ");
+    }
+    json.roh("\",").feld("kopf").roh("[").text(kSchrittTitel);
+    for (const WertLabelEintrag& wert : kWertLabels) {
+        json.roh(",").text(wert.titel());
+    }
+    // The history's rows from step 0 on, with the texts the window showed.
+    json.roh("],").feld("zeilen").roh("[");
+    const Verlauf& verlauf = form.verlauf();
+    for (std::size_t i = 0; i < verlauf.size(); ++i) {
+        json.roh(i == 0 ? "[" : ",[").text(std::to_string(i));
+        for (const WertLabelEintrag& wert : kWertLabels) {
+            json.roh(",").text(verlauf.zeilen()[i].texte.*wert.text);
+        }
+        json.roh("]");
+    }
+    json.roh("]}");
     return json.fertig();
 }
 
@@ -351,6 +404,35 @@ EMSCRIPTEN_KEEPALIVE const char* zs_zustand()
 {
     antwort = program ? zustandJson(*program) : std::string();
     return antwort.c_str();
+}
+
+// The worksheet of the current step (arbeitsblattJson), or "" while no program runs.
+EMSCRIPTEN_KEEPALIVE const char* zs_arbeitsblatt()
+{
+    antwort = program ? arbeitsblattJson(*program) : std::string();
+    return antwort.c_str();
+}
+
+// The zoom steps' rules (form/Ansicht.h), in percent.
+EMSCRIPTEN_KEEPALIVE int zs_zoom_groesser(int zoom)
+{
+    return groessereStufe(zoom);
+}
+
+EMSCRIPTEN_KEEPALIVE int zs_zoom_kleiner(int zoom)
+{
+    return kleinereStufe(zoom);
+}
+
+EMSCRIPTEN_KEEPALIVE double zs_zoom_passend(int breite, int hoehe, int frei_breite, int frei_hoehe)
+{
+    return passenderZoom(breite, hoehe, frei_breite, frei_hoehe);
+}
+
+// 1 where the key of "beenden" leaves full screen rather than ending the program.
+EMSCRIPTEN_KEEPALIVE int zs_esc_verlaesst_vollbild(int vollbild)
+{
+    return escWirkung(vollbild != 0) == EscWirkung::VollbildVerlassen ? 1 : 0;
 }
 
 // The drawing records not yet replayed (see WebCanvas): their address and count of int32s.

@@ -38,5 +38,9 @@ std::string aufbauJson();
 // (for the clickable labels) colour, the instruction panel, the step count, whether Timer1
 // runs, and the picture's description.
 std::string zustandJson(const WebProgram& program);
+// The worksheet to print: its heading, the six figures as the window shows them (title, text,
+// and the panel they stand on), the outline's corners as an SVG polygon's points in the
+// picture's pixels, and the history's column titles and rows from step 0 on, as texts.
+std::string arbeitsblattJson(const WebProgram& program);
 
 } // namespace zackenstern::web

@@ -9,10 +9,12 @@ test hooks (#test in the address) give the outline and the raw state; everything
 from the page as it shows itself.
 """
 
+import base64
 import functools
 import http.server
 import json
 import pathlib
+import subprocess
 import sys
 import threading
 import unittest
@@ -131,7 +133,13 @@ class Page(unittest.TestCase):
         cls.browser = Page.browsers[cls.lang]
 
     def setUp(self):
+        self.viewport()
         self.load()
+
+    def viewport(self, width=760, height=534, dpr=1):
+        """The page's viewport; by default the layout's own size, where it shows at 100 %."""
+        self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                     {'width': width, 'height': height, 'deviceScaleFactor': dpr, 'mobile': False})
 
     def tearDown(self):
         errors = [entry['message'] for entry in self.browser.get_log('browser') if entry['level'] == 'SEVERE']
@@ -310,9 +318,8 @@ class Window(Page):
         # device pixel, and the next step too. The emulated screen takes the new ratio a moment
         # after its first change of size, so a second change of size (as zoom brings) follows.
         try:
-            for width in (900, 899):
-                self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                                             {'width': width, 'height': 700, 'deviceScaleFactor': 2, 'mobile': False})
+            for width in (761, 760):
+                self.viewport(width, dpr=2)
                 WebDriverWait(self.browser, 5).until(lambda b: self.js('return devicePixelRatio') == 2)
             WebDriverWait(self.browser, 5).until(lambda b: self.js('return Image1.width') == 1008)
             self.assertEqual(self.js('const r = Image1.getBoundingClientRect(); return [r.width, r.height]'), [504, 504])
@@ -322,7 +329,7 @@ class Window(Page):
             self.click('Label_Schritt')
             check('step 1 at 2 x', 2)
         finally:
-            self.browser.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+            self.viewport()
 
     def test_keys_menu_and_instructions(self):
         self.click('Label_Schritt')
@@ -479,26 +486,166 @@ class Window(Page):
         self.assertEqual(self.state(expected), expected)
 
 
-class SmallScreens(Page):
-    """In a small viewport the whole layout shrinks to fit; nothing is cut off."""
+class Classroom(Page):
+    """Stepped from the keyboard or a presenter's remote, zoomed, in full screen, printed."""
+
+    def menu_entry(self, name):
+        return self.js('''
+            const e = document.getElementById(arguments[0]);
+            return [e.querySelector('.text').textContent, e.disabled, e.getAttribute('aria-keyshortcuts')];''', name)
+
+    def full_screen(self):
+        return self.js('return Boolean(document.fullscreenElement)')
+
+    def test_keys_step_and_switch_only_while_the_instructions_are_hidden(self):
+        for key in (Keys.SPACE, Keys.PAGE_DOWN, Keys.ARROW_RIGHT):
+            with self.subTest(key=key):
+                before = int(self.text('Label_Schrittzahl'))
+                self.key(key)
+                self.assertEqual(self.text('Label_Schrittzahl'), str(before + 1))
+        # A click leaves Space to the step, not to the label or the menu clicked.
+        self.click('Label_Automatik')
+        self.click('Label_Automatik')
+        self.click('MainMenu_Anleitung')
+        self.click('Label_AnleitungOK')
+        self.key(Keys.SPACE)
+        self.assertEqual(self.text('Label_Schrittzahl'), '4')
+        self.assertEqual(self.menu_entry('MainMenu_SpielSchritt'), ['Schritt', False, 'Space PageDown ArrowRight'])
+        self.key('a')
+        self.assertEqual(self.text('Label_Automatik'), 'Automatik aus')
+        self.assertEqual(self.menu_entry('MainMenu_SpielAutomatik'), ['Automatik aus', False, 'A'])
+        self.assertTrue(self.menu_entry('MainMenu_SpielSchritt')[1]) # its label is hidden
+        self.key(Keys.SPACE)
+        self.assertEqual(self.js('return zackensternTest.zustand().AnzahlSchritte'), 4)
+        self.key('a')
+        self.assertEqual(self.text('Label_Automatik'), 'Automatik ein')
+        # With the instructions shown, the text box keeps the keys; F2 still starts again.
+        self.key(Keys.F1)
+        memo = self.element('Memo_Anleitung')
+        memo.click()
+        for key in (Keys.SPACE, Keys.PAGE_DOWN, Keys.ARROW_RIGHT, 'a'):
+            self.key(key, target=memo)
+        self.assertEqual(self.text('Label_Schrittzahl'), '4')
+        self.assertEqual(self.text('Label_Automatik'), 'Automatik ein')
+        self.assertIn(' a', memo.get_attribute('value'))
+        self.key(Keys.F2, target=memo)
+        self.assertEqual(self.text('Label_Schrittzahl'), '0')
+
+    def test_zoom_scales_the_layout_and_draws_the_picture_sharp(self):
+        for _ in range(4):
+            self.click('Label_Schritt')
+        for width in (761, 760): # as in test_picture_matches_the_outline_after_steps_1_to_6
+            self.viewport(width, dpr=2)
+            WebDriverWait(self.browser, 5).until(lambda b: self.js('return devicePixelRatio') == 2)
+        WebDriverWait(self.browser, 5).until(lambda b: self.js('return Image1.width') == 1008)
+        wheel = {'type': 'mouseWheel', 'x': 100, 'y': 100, 'deltaX': 0, 'modifiers': 2}
+        menu = {'menu Größer': 'MainMenu_AnsichtGroesser', 'menu Originalgröße': 'MainMenu_AnsichtOriginal'}
+        # (how, the zoom it gives in percent)
+        for how, zoom in (('Strg++', 125), ('Strg+=', 150), ('menu Größer', 175), ('wheel up', 200),
+                          ('Strg+-', 175), ('wheel down', 150), ('Strg+0', 100), ('Strg+=', 125),
+                          ('menu Originalgröße', 100)):
+            with self.subTest(how=how, zoom=zoom):
+                if how in menu:
+                    self.click('MainMenu_Ansicht')
+                    self.click(menu[how])
+                elif how.startswith('wheel'):
+                    self.browser.execute_cdp_cmd('Input.dispatchMouseEvent',
+                                                 {**wheel, 'deltaY': -100 if how == 'wheel up' else 100})
+                else:
+                    self.key(how[-1], Keys.CONTROL)
+                box = self.js('const r = Form1.getBoundingClientRect(); return [r.width, r.height]')
+                self.assertAlmostEqual(box[0], 760 * zoom / 100, delta=1)
+                self.assertAlmostEqual(box[1], 534 * zoom / 100, delta=1)
+                # The canvas: CSS size x device pixel ratio x zoom; the browser's own zoom untouched.
+                self.assertEqual(self.js('return [Image1.width, devicePixelRatio]'), [round(504 * 2 * zoom / 100), 2])
+                if zoom == 150:
+                    wrong, checked, _ = self.js(PIXELS_JS, CREAM, MAROON)
+                    self.assertEqual(wrong, 0, f'{wrong} of {checked} pixels')
+
+    def test_full_screen_fills_the_screen_and_esc_keeps_the_lesson(self):
+        self.browser.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {}) # full screen is the window's
+        self.load()
+        self.click('Label_Schritt')
+        self.click('MainMenu_Ansicht')
+        self.click('MainMenu_AnsichtVollbild')
+        WebDriverWait(self.browser, 5).until(lambda b: self.full_screen())
+        width, height = self.js('return [innerWidth, innerHeight]')
+        box = self.js('const r = Form1.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]')
+        scale = min(width / 760, height / 514) # the layout without its menu bar
+        self.assertAlmostEqual(box[2], 760 * scale, delta=1)
+        self.assertAlmostEqual(box[3], 514 * scale, delta=1)
+        self.assertAlmostEqual(2 * box[0] + box[2], width, delta=1)
+        self.assertFalse(self.shown('MainMenu1'))
+        self.assertEqual(self.text('VollbildHinweis'), 'Vollbild – mit F11 oder Esc zurück zum Fenster')
+        self.assertTrue(self.shown('VollbildHinweis'))
+        self.assertEqual(self.element('MainMenu_AnsichtVollbild').get_attribute('aria-checked'), 'true')
+        self.key(Keys.ESCAPE)
+        WebDriverWait(self.browser, 5).until(lambda b: not self.full_screen())
+        self.assertTrue(self.shown('Form1'))
+        self.assertEqual(self.text('Label_Schrittzahl'), '1')
+        self.assertEqual(self.element('MainMenu_AnsichtVollbild').get_attribute('aria-checked'), 'false')
+        self.key(Keys.F11)
+        WebDriverWait(self.browser, 5).until(lambda b: self.full_screen())
+        self.key(Keys.F11)
+        WebDriverWait(self.browser, 5).until(lambda b: not self.full_screen())
+        self.assertTrue(self.shown('MainMenu1'))
+
+    def test_the_printed_worksheet(self):
+        # Ctrl+P and the menu entry print through the browser.
+        self.js('window.gedruckt = 0; window.print = () => ++window.gedruckt;')
+        self.key('p', Keys.CONTROL)
+        self.click('MainMenu_Spiel')
+        self.click('MainMenu_SpielDrucken')
+        self.assertEqual(self.js('return window.gedruckt'), 2)
+        self.assertIsNone(self.js('return document.getElementById("MainMenu_SpielPdf")'))
+        # 36 steps: the table of 37 rows continues on a second page under its header row.
+        self.js('for (let k = 0; k < 36; ++k) Label_Schritt.click();')
+        pdf = self.browser.execute_cdp_cmd('Page.printToPDF', {'preferCSSPageSize': True})
+        text = subprocess.run(['pdftotext', '-layout', '-', '-'], input=base64.b64decode(pdf['data']),
+                              capture_output=True, check=True).stdout.decode()
+        pages = [page for page in text.split('\f') if page.strip()]
+        self.assertEqual(len(pages), 2)
+        for expected in ('Zackenstern – Schritt 36', 'Name:', 'Datum:', 'Zackenstern 0.1.0', 'Seite 1 von 2'):
+            self.assertIn(expected, pages[0])
+        self.assertIn('Seite 2 von 2', pages[1])
+        # Every figure under its title, as the window shows them.
+        figures = self.js('''
+            return ['Label_DreieckeNeu', 'Label_DreieckeNeuAnzahl', 'Label_UmfangNeu', 'Label_MeterNeu',
+                    'Label_FlaecheNeu', 'Label_QMeterNeu', 'Label_DreieckeGesamt', 'Label_DreieckeGesamtAnzahl',
+                    'Label_UmfangGesamt', 'Label_MeterGesamt', 'Label_FlaecheGesamt', 'Label_QMeterGesamt']
+                   .map((name) => document.getElementById(name).textContent);''')
+        lines = [line.strip() for line in pages[0].splitlines() if line.strip()]
+        for title, value in zip(figures[::2], figures[1::2]):
+            self.assertEqual(lines[lines.index(title) + 1], value, title)
+        # The header row on both pages, and the rows of steps 0 to 36 once each.
+        header = 'Schritt neue Dreiecke Dreiecke insgesamt neue Fläche Gesamt-Fläche neuer Umfang Gesamt-Umfang'
+        for page in pages:
+            self.assertIn(header, ' '.join(page.split()))
+        rows = [line.split() for line in text.splitlines()]
+        self.assertEqual([row[0] for row in rows if len(row) >= 7 and row[0].isdigit()], [str(n) for n in range(37)])
+
+
+class Viewports(Page):
+    """The whole layout shrinks to fit a small viewport and grows to fill a large one, centred;
+    the picture keeps a pixel per device pixel."""
 
     def test_layout_scales_to_fit(self):
-        for width, height in ((400, 700), (640, 360)):
+        for width, height in ((400, 700), (640, 360), (1920, 1080)):
             with self.subTest(viewport=(width, height)):
-                self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                                             {'width': width, 'height': height, 'deviceScaleFactor': 1,
-                                              'mobile': False})
+                self.viewport(width, height)
                 self.load()
                 box = self.js('const r = Form1.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]')
                 scale = min(width / 760, height / 534)
-                self.assertAlmostEqual(box[2], 760 * scale, delta=1)
-                self.assertAlmostEqual(box[3], 534 * scale, delta=1)
+                self.assertAlmostEqual(box[2] - box[0], 760 * scale, delta=1)
+                self.assertAlmostEqual(box[3] - box[1], 534 * scale, delta=1)
+                self.assertAlmostEqual(box[0], width - box[2], delta=1)
+                self.assertGreaterEqual(min(box[0], box[1]), 0)
                 self.assertLessEqual(box[2], width)
                 self.assertLessEqual(box[3], height)
+                self.assertEqual(self.js('return Image1.width'), round(504 * scale))
                 self.assertTrue(self.shown('Label_Automatik'))
                 self.click('Label_Schritt')
                 self.assertEqual(self.text('Label_Schrittzahl'), '1')
-        self.browser.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 
 
 class Isolation(Page):

@@ -85,8 +85,13 @@ export class Ansicht {
   // Builds the window's elements into `wurzel` from the template and the engine's description
   // `aufbau` (Motor.aufbau); `zustand` is the form's state (Motor.zustand), which names the
   // labels whose text the form writes.
-  constructor(wurzel, aufbau, zustand) {
+  // `regeln` gives the zoom's rules (Motor.passenderZoom).
+  constructor(wurzel, aufbau, zustand, regeln) {
     this.aufbau = aufbau;
+    this.regeln = regeln;
+    // The user's zoom step in percent, and whether the page fills the screen (full screen).
+    this.zoom = aufbau.zoomStart;
+    this.vollbild = false;
     const vorlage = document.getElementById('Vorlage').content.cloneNode(true);
     this.form1 = vorlage.querySelector('.form');
     this.form1.id = aufbau.form;
@@ -139,6 +144,7 @@ export class Ansicht {
   // (data-befehl) and, where it runs a handler of the form, the action (data-aktion).
   menuesBauen(leiste) {
     this.tasten = new Map(); // shortcut (see tastenSchluessel) -> menu entry element
+    this.eintraege = new Map(); // menu entry element -> its description (aufbau.menues)
     const listen = new Map(); // menu name -> its list
     const aktionName = Object.fromEntries(Object.entries(this.aufbau.aktionen).map(([n, a]) => [a, n]));
     for (const eintrag of this.aufbau.menues) {
@@ -173,12 +179,22 @@ export class Ansicht {
         listen.set(eintrag.name, liste);
         continue;
       }
-      if (eintrag.taste) {
-        knopf.setAttribute('aria-keyshortcuts', tastenText(eintrag.strg && 'Control', eintrag.taste));
-        this.tasten.set(tastenSchluessel(eintrag.taste, eintrag.strg), knopf);
+      this.eintraege.set(knopf, eintrag);
+      const tasten = eintrag.taste ? [eintrag, ...eintrag.auchTasten] : eintrag.auchTasten;
+      if (tasten.length > 0) {
+        knopf.setAttribute('aria-keyshortcuts',
+                           tasten.map((k) => tastenText(k.strg && 'Control', k.aria)).join(' '));
+      }
+      for (const k of tasten) {
+        this.tasten.set(tastenSchluessel(k.taste, k.strg), knopf);
+      }
+      if (eintrag.umschalter) {
+        knopf.setAttribute('role', 'menuitemcheckbox');
+        knopf.setAttribute('aria-checked', 'false');
       }
       if (eintrag.menue) {
         const text = document.createElement('span');
+        text.className = 'text';
         text.textContent = eintrag.text;
         knopf.append(text);
         if (eintrag.gezeigt) {
@@ -202,13 +218,20 @@ export class Ansicht {
     }
   }
 
-  // The menu entry whose shortcut the key event is, if any: its key, with Ctrl where the
-  // shortcut has it, and no other modifier.
+  // The menu entry whose shortcut the key event is, if it acts now: its key, with Ctrl where
+  // the shortcut has it, and no other modifier but a Shift that some keyboards need for the
+  // symbol ("+" on a US keyboard). An entry that is disabled, or that acts only while the
+  // instruction panel is hidden, does not take the key.
   kuerzel(ereignis) {
-    if (ereignis.shiftKey || ereignis.altKey || ereignis.metaKey) {
+    const symbol = /^[^\p{L}\p{N}\s]$/u.test(ereignis.key);
+    if ((ereignis.shiftKey && !symbol) || ereignis.altKey || ereignis.metaKey) {
       return null;
     }
-    return this.tasten.get(tastenSchluessel(ereignis.key, ereignis.ctrlKey)) ?? null;
+    const knopf = this.tasten.get(tastenSchluessel(ereignis.key, ereignis.ctrlKey));
+    if (!knopf || knopf.disabled || (this.eintraege.get(knopf).nurOhneAnleitung && !this.panelAnleitung.hidden)) {
+      return null;
+    }
+    return knopf;
   }
 
   // Shows the form's state (Motor.zustand) and draws the picture's new records.
@@ -229,20 +252,50 @@ export class Ansicht {
       }
     }
     this.panelAnleitung.hidden = !zustand.Panel_Anleitung;
+    // Menu entries that follow a label: enabled while it is shown, or with its text.
+    for (const [knopf, eintrag] of this.eintraege) {
+      if (eintrag.aktivMitLabel) {
+        knopf.disabled = !zustand.labels[eintrag.aktivMitLabel].sichtbar;
+      }
+      if (eintrag.textVomLabel) {
+        knopf.querySelector('.text').textContent = zustand.labels[eintrag.textVomLabel].text;
+      }
+    }
     this.bildBeschreibung.textContent = zustand.bild;
     this.bild.zeichnen(zeichnung);
   }
 
-  // The whole layout shrinks uniformly until it fits the viewport; it never grows. A change of
-  // the viewport may come with one of the resolution (browser zoom), which a browser may report
-  // only by the next frame.
+  // The whole layout at the largest size that fits the viewport, times the user's zoom step;
+  // in full screen without the menu bar and at the size that fits, whatever the step. The
+  // picture is drawn afresh at the resulting resolution. Beyond the viewport the page scrolls.
   einpassen() {
-    this.bild.aufloesungBeobachten();
-    requestAnimationFrame(() => this.bild.aufloesungBeobachten());
-    const breite = this.form1.offsetWidth;
-    const hoehe = this.form1.offsetHeight;
-    const massstab = Math.min(1, window.innerWidth / breite, window.innerHeight / hoehe);
-    this.form1.style.transform = massstab < 1 ? `scale(${massstab})` : '';
+    this.form1.classList.toggle('vollbild', this.vollbild);
+    const client = this.aufbau.elemente.find((e) => e.eltern === e.name);
+    const menueleiste = this.vollbild ? 0 : parseFloat(getComputedStyle(this.form1).getPropertyValue('--menueleiste'));
+    const passend = this.regeln.passenderZoom(client.breite, client.hoehe + menueleiste,
+                                              window.innerWidth, window.innerHeight);
+    this.massstab = (passend / 100) * (this.vollbild ? 1 : this.zoom / 100);
+    this.form1.style.zoom = String(this.massstab);
+    this.bild.aufloesungBeobachten(this.massstab);
+    // A change of the viewport may come with one of the resolution (browser zoom), which a
+    // browser may report only by the next frame.
+    requestAnimationFrame(() => this.bild.aufloesungBeobachten(this.massstab));
+  }
+
+  // The user's zoom step, in percent, and whether the page fills the screen.
+  zoomSetzen(zoom) {
+    this.zoom = zoom;
+    this.einpassen();
+  }
+
+  vollbildSetzen(vollbild) {
+    this.vollbild = vollbild;
+    for (const [knopf, eintrag] of this.eintraege) {
+      if (eintrag.umschalter) {
+        knopf.setAttribute('aria-checked', String(vollbild));
+      }
+    }
+    this.einpassen();
   }
 
   abbauen() {

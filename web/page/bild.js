@@ -69,15 +69,18 @@ export class Bild {
     }
   }
 
-  // The canvas has seite × devicePixelRatio pixels a side; when the ratio changes (browser
-  // zoom, another screen) the picture is drawn again at the new one. Called at start and when
-  // the viewport changes; watches the ratio itself in between.
-  aufloesungBeobachten() {
+  // The canvas has seite × devicePixelRatio × massstab pixels a side, where the layout is
+  // shown at `massstab` times its size; when either changes (the page's zoom, the browser's
+  // zoom, another screen) the picture is drawn again at the new resolution, never stretched.
+  // Called at start and when the layout or the viewport changes; watches the ratio itself in
+  // between.
+  aufloesungBeobachten(massstab = this.massstab ?? 1) {
     if (this.abgebaut) {
       return;
     }
+    this.massstab = massstab;
     const dpr = window.devicePixelRatio || 1;
-    const pixel = Math.round(this.seite * dpr);
+    const pixel = Math.round(this.seite * dpr * massstab);
     if (this.canvas.width !== pixel) {
       this.canvas.width = pixel;
       this.canvas.height = pixel;

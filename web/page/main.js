@@ -3,6 +3,7 @@
 // the instruction panel does is decided by the engine alone.
 
 import { Ansicht } from './ansicht.js';
+import { Arbeitsblatt } from './blatt.js';
 import { Motor } from './motor.js';
 import { Uhr } from './uhr.js';
 
@@ -10,6 +11,9 @@ let motor = null;
 let ansicht = null;
 let unterZeiger = null; // the clickable label (table entry) under a mouse or pen, if any
 let offenesMenu = null; // the menu-bar button whose list is open
+let blatt = null; // the worksheet for printing
+let radRest = 0; // the wheel's turn with Ctrl not yet taken as a zoom step
+let hinweisUhr = 0; // the timeout that fades the full-screen hint
 
 const uhr = new Uhr(() => behandeln(() => motor.tick()));
 const fehlerDialog = document.getElementById('Fehlermeldung');
@@ -78,7 +82,8 @@ function programmStarten() {
   hinweisZeigen('');
   uhr.neueGeneration();
   const fehler = motor.start();
-  ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau, motor.zustand());
+  ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau, motor.zustand(), motor);
+  ansicht.vollbildSetzen(Boolean(document.fullscreenElement));
   elementeVerbinden();
   anzeigen();
   if (fehler) {
@@ -125,12 +130,74 @@ function menuEintrag(eintrag) {
   menuSchliessen();
   if (eintrag.dataset.aktion) {
     behandeln(() => motor.aktion(eintrag.dataset.aktion));
-  } else if (eintrag.dataset.befehl === 'Beenden') {
+    return;
+  }
+  switch (eintrag.dataset.befehl) {
+  case 'Beenden':
     programmBeenden();
+    break;
+  case 'Drucken':
+    window.print(); // the worksheet is built on 'beforeprint'
+    break;
+  case 'Groesser':
+    ansicht.zoomSetzen(motor.groessereStufe(ansicht.zoom));
+    break;
+  case 'Kleiner':
+    ansicht.zoomSetzen(motor.kleinereStufe(ansicht.zoom));
+    break;
+  case 'Originalgroesse':
+    ansicht.zoomSetzen(motor.aufbau.zoomStart);
+    break;
+  case 'Vollbild':
+    vollbildUmschalten();
+    break;
+  }
+}
+
+// Full screen through the browser: the page follows 'fullscreenchange' (vollbildGeaendert),
+// whoever starts or ends it.
+function vollbildUmschalten() {
+  if (document.fullscreenElement) {
+    document.exitFullscreen().catch(() => {});
+  } else {
+    document.documentElement.requestFullscreen({ navigationUI: 'hide' }).catch((fehler) => {
+      console.warn('Vollbild:', fehler.message);
+    });
+  }
+}
+
+function vollbildGeaendert() {
+  const vollbild = Boolean(document.fullscreenElement);
+  ansicht?.vollbildSetzen(vollbild);
+  const hinweis = document.getElementById('VollbildHinweis');
+  clearTimeout(hinweisUhr);
+  hinweis.classList.remove('verblasst');
+  hinweis.hidden = !vollbild;
+  if (vollbild) {
+    hinweisUhr = setTimeout(() => hinweis.classList.add('verblasst'), motor.aufbau.vollbildHinweisMs);
+  }
+}
+
+// Ctrl with the wheel zooms by the steps, a step for each notch (or as much turn on a touch
+// pad); the browser's own zoom is held back only then. In full screen the step is kept for
+// the window.
+function rad(ereignis) {
+  if (!ereignis.ctrlKey || !ansicht) {
+    return;
+  }
+  ereignis.preventDefault();
+  const kNotch = 50; // pixels; a wheel's notch is at least this
+  radRest += ereignis.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? ereignis.deltaY : Math.sign(ereignis.deltaY) * kNotch;
+  if (Math.abs(radRest) >= kNotch) {
+    ansicht.zoomSetzen(radRest < 0 ? motor.groessereStufe(ansicht.zoom) : motor.kleinereStufe(ansicht.zoom));
+    radRest = 0;
   }
 }
 
 function elementeVerbinden() {
+  // A mouse's click on the menu bar leaves the focus where it was, as a desktop menu does, so
+  // that Space still does a step after "Anleitung" was clicked; Tab still reaches the menus.
+  ansicht.menueleiste.addEventListener('mousedown', (ereignis) => ereignis.preventDefault());
   for (const knopf of ansicht.menueleiste.querySelectorAll('[aria-haspopup]')) {
     knopf.addEventListener('click', () => (offenesMenu === knopf ? menuSchliessen() : menuOeffnen(knopf)));
     // With a list open, pointing at another menu opens that one, as in a desktop menu bar.
@@ -143,7 +210,7 @@ function elementeVerbinden() {
       }
     });
   }
-  for (const eintrag of ansicht.menueleiste.querySelectorAll('[role=menuitem]:not([aria-haspopup])')) {
+  for (const eintrag of ansicht.menueleiste.querySelectorAll('[role^=menuitem]:not([aria-haspopup])')) {
     if (eintrag.dataset.aktion && !(eintrag.dataset.aktion in motor.aufbau.aktionen)) {
       throw new Error(`unbekannte Aktion ${eintrag.dataset.aktion}`);
     }
@@ -151,7 +218,7 @@ function elementeVerbinden() {
   }
   for (const liste of ansicht.menueleiste.querySelectorAll('[role=menu]')) {
     liste.addEventListener('keydown', (ereignis) => {
-      const eintraege = [...liste.querySelectorAll('[role=menuitem]')];
+      const eintraege = [...liste.querySelectorAll('[role^=menuitem]:not(:disabled)')];
       const richtung = { ArrowDown: 1, ArrowUp: -1 }[ereignis.key];
       if (richtung) {
         ereignis.preventDefault();
@@ -163,6 +230,9 @@ function elementeVerbinden() {
 
   for (const [label, element] of ansicht.klickLabels) {
     const klick = () => behandeln(() => motor.klick(label));
+    // A mouse's click leaves the focus where it was, so that Space still does a step after
+    // a click on "Automatik aus"; Tab still reaches the label.
+    element.addEventListener('mousedown', (ereignis) => ereignis.preventDefault());
     element.addEventListener('click', (ereignis) => {
       // As on the desktop, the second press of a double click is not a click.
       if (ereignis.detail > 1 && ereignis.detail % 2 === 0) {
@@ -215,11 +285,26 @@ function taste(ereignis) {
     menuSchliessen(true);
     return;
   }
-  const eintrag = ansicht.kuerzel(ereignis);
-  if (eintrag) {
-    ereignis.preventDefault();
-    menuEintrag(eintrag);
+  // Space presses a focused button, and a text box keeps its keys.
+  const ziel = ereignis.target;
+  if ((ereignis.key === ' ' && ziel.closest?.('button, [role=button], [role^=menuitem]')) ||
+      ziel.matches?.('textarea, input')) {
+    if (!ereignis.ctrlKey && !/^F\d+$|^Escape$/.test(ereignis.key)) {
+      return;
+    }
   }
+  const eintrag = ansicht.kuerzel(ereignis);
+  if (!eintrag) {
+    return;
+  }
+  ereignis.preventDefault();
+  // In full screen the key of "beenden" leaves full screen, where the engine says so.
+  if (eintrag.dataset.befehl === 'Beenden' && document.fullscreenElement &&
+      motor.escVerlaesstVollbild(true)) {
+    document.exitFullscreen().catch(() => {});
+    return;
+  }
+  menuEintrag(eintrag);
 }
 
 async function seiteStarten() {
@@ -241,6 +326,11 @@ async function seiteStarten() {
     }
   });
   window.addEventListener('resize', () => ansicht?.einpassen());
+  window.addEventListener('wheel', rad, { passive: false });
+  document.addEventListener('fullscreenchange', vollbildGeaendert);
+  blatt = new Arbeitsblatt(document.getElementById('Arbeitsblatt'), motor.aufbau);
+  window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor.arbeitsblatt()) : blatt.leeren()));
+  document.getElementById('VollbildHinweis').textContent = motor.aufbau.vollbildHinweis;
   document.getElementById('Fehlermeldung_Titel').textContent = motor.aufbau.titel;
   document.getElementById('Fehlermeldung_OK').addEventListener('click', () => fehlerDialog.close());
   document.getElementById('NeuStarten').addEventListener('click', programmStarten);

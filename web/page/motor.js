@@ -69,6 +69,30 @@ export class Motor {
     return zustand;
   }
 
+  // The worksheet of the current step (see web/WebForm.h).
+  arbeitsblatt() {
+    return JSON.parse(this.#text(this.modul._zs_arbeitsblatt()));
+  }
+
+  // The zoom's rules (form/Ansicht.h), in percent: the next step up or down, and the largest
+  // zoom at which a layout of breite x hoehe fits into frei_breite x frei_hoehe.
+  groessereStufe(zoom) {
+    return this.modul._zs_zoom_groesser(zoom);
+  }
+
+  kleinereStufe(zoom) {
+    return this.modul._zs_zoom_kleiner(zoom);
+  }
+
+  passenderZoom(breite, hoehe, freiBreite, freiHoehe) {
+    return this.modul._zs_zoom_passend(breite, hoehe, freiBreite, freiHoehe);
+  }
+
+  // Whether the key of "beenden" leaves full screen (true) rather than ending the program.
+  escVerlaesstVollbild(vollbild) {
+    return this.modul._zs_esc_verlaesst_vollbild(vollbild ? 1 : 0) === 1;
+  }
+
   // The drawing records made since the last call (see web/WebCanvas.h), as a copy.
   zeichnung() {
     const anfang = this.modul._zs_zeichnung() >> 2;
