@@ -726,9 +726,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     // Where the frame turned out other than the desktop said before, or where it could not say.
+    // In full screen from the start there is no frame; the window keeps the place it was
+    // given for a frame the desktop said it would draw, for when it leaves full screen.
     if (!placed_ && watched == windowHandle() && event->type() == QEvent::Expose) {
         placed_ = true;
-        placeOnScreen(*this, windowHandle()->frameMargins(), stufe_ / 100);
+        if (!vollbild_) {
+            placeOnScreen(*this, windowHandle()->frameMargins(), stufe_ / 100);
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
