@@ -255,7 +255,7 @@ TEST_F(VerlaufTest, ChartNamesTheLastValuesAndTheLimitForScreenReaders)
     EXPECT_EQ(a->text(QAccessible::Name), "Diagramm des Verlaufs");
     EXPECT_EQ(a->text(QAccessible::Description),
               "Gesamt-Fläche und Gesamt-Umfang über den Schritten 0 bis 2. Nach Schritt 2: Gesamt-Fläche "
-              "0,577350269189626 m², Gesamt-Umfang 4,000 m. Grenzwert der Fläche: 2·√3/5 m² ≈ 0,6928 m².");
+              "0,577350269189626 m², Gesamt-Umfang 4,000 m. Grenzwert der Gesamt-Fläche ≈ 0,6654 m².");
 
     // Up to the last step: 513 rows, and the chart still draws.
     for (std::uint32_t n = 2; n < Kennzahlen::kLetzterSchritt; ++n) {
