@@ -209,7 +209,7 @@ void VerlaufWindow::copyRows()
     }
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(verlaufTabText(form_.verlauf(), rows)));
-    data->setHtml(QString::fromStdString(verlaufHtml(form_.verlauf(), rows)));
+    data->setHtml(QString::fromStdString(verlaufHtml(form_.verlauf(), rows, form_.kennzahlen().trennzeichen())));
     QApplication::clipboard()->setMimeData(data);
 }
 

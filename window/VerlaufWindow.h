@@ -25,8 +25,10 @@ public:
     // reset the table starts over.
     void sync();
 
-    // Puts the selected rows, or all rows when none is selected, on the clipboard as
-    // tab-separated text with a header line (and as an HTML table).
+    // Puts the selected rows, or all rows when none is selected, on the clipboard: as
+    // tab-separated text of the table's texts with a header line, and as an HTML table of the
+    // plain numbers with the units in its header row (verlaufHtml), which spreadsheets paste as
+    // numbers.
     void copyRows();
 
 protected:

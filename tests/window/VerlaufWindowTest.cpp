@@ -224,23 +224,30 @@ TEST_F(VerlaufTest, StepsRepaintOnlyWhatIsNewAndTheScreenMatchesAWholePainting)
     onScreenMatchesAFreshPainting(1);
 }
 
-TEST_F(VerlaufTest, CopiesTheChosenRowsOrAllAsTabSeparatedText)
+// The text keeps the table's texts; the HTML table, which spreadsheets paste, has the numbers.
+TEST_F(VerlaufTest, CopiesTheChosenRowsOrAllAsShownAndAsNumbers)
 {
     for (int i = 0; i < 3; ++i) {
         step();
     }
     key(Qt::Key_F3);
     const Verlauf& history = program->form.verlauf();
+    const Trennzeichen& separators = program->kennzahlen.trennzeichen();
     verlauf()->findChild<QPushButton*>(QStringLiteral("Button_Kopieren"))->click();
     const std::vector<std::size_t> all{0, 1, 2, 3};
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), verlaufTabText(history, all));
-    EXPECT_EQ(QApplication::clipboard()->mimeData()->html().toStdString(), verlaufHtml(history, all));
+    const QString html = QApplication::clipboard()->mimeData()->html();
+    EXPECT_EQ(html.toStdString(), verlaufHtml(history, all, separators));
+    EXPECT_TRUE(html.contains("<th>Gesamt-Fläche (m²)</th>")) << html.toStdString();
+    EXPECT_FALSE(html.contains(" m²</td>")) << html.toStdString();
 
     table()->setFocus();
     table()->selectRow(3);
     table()->selectionModel()->select(model()->index(1, 2), QItemSelectionModel::Select);
     QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), verlaufTabText(history, std::vector<std::size_t>{1, 3}));
+    const std::vector<std::size_t> chosen{1, 3};
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), verlaufTabText(history, chosen));
+    EXPECT_EQ(QApplication::clipboard()->mimeData()->html().toStdString(), verlaufHtml(history, chosen, separators));
 }
 
 TEST_F(VerlaufTest, ChartNamesTheLastValuesAndTheLimitForScreenReaders)
