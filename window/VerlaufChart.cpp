@@ -181,8 +181,9 @@ void zeichne(QPainter& p, const Tafel& tafel, const QRegion& sichtbar, const QCo
         // text breaks between words onto a second line above.
         const int ausrichtung = Qt::AlignRight | Qt::AlignBottom | Qt::TextWordWrap;
         const double breite = feld.width() - 4;
-        const double hoehe
-            = QFontMetricsF(p.font()).boundingRect(QRectF(0, 0, breite, 4 * zeile), ausrichtung, tafel.grenze->text).height();
+        const QRectF umfasst
+            = QFontMetricsF(p.font()).boundingRect(QRectF(0, 0, breite, 4 * zeile), ausrichtung, tafel.grenze->text);
+        const double hoehe = umfasst.height();
         schreibe(QRectF(feld.left(), y - hoehe - 2, breite, hoehe), ausrichtung, tafel.grenze->text);
     }
 
