@@ -33,10 +33,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Opens on the latest step, which the table then follows.
+    // Opens on the latest step, which the table then follows. The first time, it opens where
+    // verlaufFrame places it beside the main window, and keeps its place after that.
     void showEvent(QShowEvent* event) override;
 
 private:
+    void place();
     void widenColumns(int firstRow, int lastRow);
 
     const TForm1& form_;
@@ -44,6 +46,7 @@ private:
     QTableView* table_ = nullptr;
     VerlaufChart* chart_ = nullptr;
     bool followLatest_ = true;
+    bool placed_ = false;
 };
 
 } // namespace zackenstern

@@ -7,6 +7,7 @@
 #include "form/VerlaufExport.h"
 #include "geometry/UmrissSvg.h"
 #include "platform/qt/PictureFiles.h"
+#include "window/DesktopFrame.h"
 #include "window/Exports.h"
 #include "window/VerlaufWindow.h"
 
@@ -141,6 +142,35 @@ TEST_F(VerlaufTest, F3OpensItAloneAlsoInTheTextBoxButNotWithModifiers)
     EXPECT_TRUE(memo->toPlainText().endsWith("verfahren.")); // nothing typed
 }
 
+// It opens at its default size, inside the screen's free area, where verlaufFrame places it
+// for the main window and its picture as they are; moved by the user, it keeps its place.
+TEST_F(VerlaufTest, OpensBesideTheMainWindowOnTheScreenAndKeepsItsPlace)
+{
+    key(Qt::Key_F3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(verlauf()));
+    const QRect available = window().screen()->availableGeometry();
+    const QWidget* image = element<QWidget>("Image1");
+    const QRect picture(image->mapToGlobal(QPoint(0, 0)), image->size());
+    const QRect placed = verlauf()->frameGeometry();
+    // A screen smaller than the window's least size (at twice the density, the test screen is
+    // 400 px wide) gets the window at that size, from the free area's top left corner.
+    if (verlauf()->minimumSizeHint().boundedTo(available.size()) == verlauf()->minimumSizeHint()) {
+        EXPECT_EQ(placed, verlaufFrame(window().frameGeometry(), picture, available, placed.size()));
+        EXPECT_TRUE(available.contains(placed));
+        EXPECT_EQ(verlauf()->size(), kVerlaufGroesse.boundedTo(available.size()));
+    } else {
+        EXPECT_EQ(placed.topLeft(), available.topLeft());
+    }
+
+    const QPoint moved = available.topLeft() + QPoint(20, 10);
+    verlauf()->move(moved);
+    verlauf()->close();
+    backToMainWindow();
+    key(Qt::Key_F3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(verlauf()));
+    EXPECT_EQ(verlauf()->pos(), moved);
+}
+
 // Row n reads as the main window read after step n, with the separators of that moment; a
 // step appends one row, also while the window is closed and from a tick, and a reset starts
 // the table over.
@@ -199,6 +229,8 @@ TEST_F(VerlaufTest, StepsRepaintOnlyWhatIsNewAndTheScreenMatchesAWholePainting)
     if (verlauf()->devicePixelRatio() != 1) {
         GTEST_SKIP() << "the offscreen platform grabs a window from the screen at its logical size only";
     }
+    // The pointer, left where an earlier test clicked, would highlight the row under it.
+    QTest::mouseMove(verlauf(), QPoint(verlauf()->width() - 2, verlauf()->height() - 2));
     const auto onScreenMatchesAFreshPainting = [&](int step) {
         QTest::qWait(20); // the views' own deferred layouts and repaints
         const QImage shown = verlauf()->screen()->grabWindow(verlauf()->winId()).toImage();
