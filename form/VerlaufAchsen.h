@@ -35,8 +35,8 @@ int xBisFuer(int letzterSchritt);
 int dekadenFuer(Extended groessterUmfang);
 
 // The value the figures' total area levels off at, in m²: the engine's own total from the step
-// on which a step no longer changes it (each step adds less than the last, and from around step
-// 30 on the addition is lost in the total's rounding). It is what the figures show, not the
+// on which a step no longer changes it (each step adds less than the last; from step 34 on the
+// addition is lost in the total's rounding, and its text, to 15 decimals, stays from step 27). It is what the figures show, not the
 // snowflake's exact limit: the figures' rule for the new area is their own.
 Extended grenzflaeche();
 // "Grenzwert der Gesamt-Fläche ≈ 0,6654 m²", with the separators `t`.
