@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace zackenstern {
 
@@ -39,12 +40,37 @@ int dekadenFuer(Extended groessterUmfang)
 
 Extended grenzflaeche()
 {
-    return 2 * sqrt(Extended(3)) / 5;
+    // About thirty steps of the engine, once per run.
+    static const Extended grenze = [] {
+        Kennzahlen kennzahlen;
+        Wertanzeigen texte;
+        kennzahlen.KennzahlenZuruecksetzen(texte);
+        Extended vorher;
+        std::uint32_t n = 1;
+        do {
+            vorher = kennzahlen.GesamtFlaeche();
+            kennzahlen.KennzahlenSchritt(n++, texte);
+        } while (kennzahlen.GesamtFlaeche() != vorher && n <= Kennzahlen::kLetzterSchritt);
+        return kennzahlen.GesamtFlaeche();
+    }();
+    return grenze;
 }
 
 std::string grenzText(const Trennzeichen& t)
 {
-    return "2·√3/5 m² ≈ " + Zahltext(grenzflaeche(), 16, 4, t) + " m²";
+    return "Grenzwert der Gesamt-Fläche ≈ " + Zahltext(grenzflaeche(), 16, 4, t) + " m²";
+}
+
+std::string zehnerpotenzText(int exponent, const Trennzeichen& t)
+{
+    std::string text = "1";
+    for (int stelle = exponent; stelle > 0; --stelle) {
+        if (stelle % 3 == 0) {
+            text += t.tausender;
+        }
+        text += '0';
+    }
+    return text;
 }
 
 std::vector<AchsenMarke> flaechenMarken(const Trennzeichen& t)
@@ -60,7 +86,7 @@ std::vector<AchsenMarke> umfangMarken(int dekaden, const Trennzeichen& t)
 {
     std::vector<AchsenMarke> marken;
     for (int d = 0; d <= dekaden; d += schrittweite(dekaden)) {
-        marken.push_back({static_cast<double>(d), Zahltext(Extended::pow10(d), 4, 0, t)});
+        marken.push_back({static_cast<double>(d), zehnerpotenzText(d, t)});
     }
     return marken;
 }

@@ -11,7 +11,7 @@
 // axes from here.
 //
 // The chart has two panels over the steps 0 .. xBis: the total area on a linear axis with the
-// snowflake's limiting area as a labelled line, and the total perimeter, which grows by a third
+// value it levels off at as a labelled line, and the total perimeter, which grows by a third
 // each step, on a logarithmic axis of `dekaden` decades from 1 m. The ranges grow in doublings,
 // so that most steps leave them as they are.
 
@@ -34,10 +34,17 @@ int xBisFuer(int letzterSchritt);
 // 64 (the last three steps) the axis ends at the decade needed rather than at 128.
 int dekadenFuer(Extended groessterUmfang);
 
-// The area the snowflake tends to: 8/5 of the start triangle's sqrt(3)/4 m².
+// The value the figures' total area levels off at, in m²: the engine's own total from the step
+// on which a step no longer changes it (each step adds less than the last; from step 34 on the
+// addition is lost in the total's rounding, and its text, to 15 decimals, stays from step 27). It is what the figures show, not the
+// snowflake's exact limit: the figures' rule for the new area is their own.
 Extended grenzflaeche();
-// "2·√3/5 m² ≈ 0,6928 m²", with the separators `t`.
+// "Grenzwert der Gesamt-Fläche ≈ 0,6654 m²", with the separators `t`.
 std::string grenzText(const Trennzeichen& t);
+
+// 10^exponent (0 <= exponent) written out in full, with the thousands separator of `t` between
+// groups of three: "1", "10", ..., "1.000", "10.000", never with an exponent.
+std::string zehnerpotenzText(int exponent, const Trennzeichen& t);
 
 struct AchsenMarke {
     double wert; // in the axis' measure: the value itself, or its decimal logarithm
@@ -48,7 +55,8 @@ struct AchsenMarke {
 
 // The area axis: 0, 0.1, ... up to kFlaecheObenZehntel tenths.
 std::vector<AchsenMarke> flaechenMarken(const Trennzeichen& t);
-// The perimeter axis of `dekaden` decades: 1, 10, 100, ... at a step of schrittweite(dekaden).
+// The perimeter axis of `dekaden` decades: 1, 10, 100, ... at a step of schrittweite(dekaden),
+// each written out as zehnerpotenzText does.
 std::vector<AchsenMarke> umfangMarken(int dekaden, const Trennzeichen& t);
 
 } // namespace zackenstern

@@ -4,6 +4,7 @@
 #include "statistics/Verlauf.h"
 #include "statistics/Zahltext.h"
 
+#include <array>
 #include <string>
 
 namespace zackenstern {
@@ -32,6 +33,41 @@ std::string htmlText(std::string_view text)
     return escaped;
 }
 
+using Felder = std::array<std::string, kVerlaufSpalten>;
+
+// The column titles of the plain numbers: the step, then each figure's title with its unit in
+// brackets ("Gesamt-Fläche (m²)").
+Felder kopfzeile()
+{
+    Felder felder{std::string(kSchrittTitel)};
+    for (std::size_t i = 0; i < kWertLabels.size(); ++i) {
+        const WertLabelEintrag& wert = kWertLabels[i];
+        felder[i + 1] = wert.titel();
+        if (!wert.einheit.empty()) {
+            felder[i + 1] += " (" + std::string(wert.einheit) + ')';
+        }
+    }
+    return felder;
+}
+
+// The decimal mark of the plain numbers: a comma under a decimal comma, a full stop under any
+// other decimal separator, as spreadsheets read them under those settings.
+std::string_view rohDezimal(const Trennzeichen& trennzeichen)
+{
+    return trennzeichen.dezimal == "," ? "," : ".";
+}
+
+// Row `i` of the history as plain numbers in base units (Rohzahl) with the decimal mark `dezimal`.
+Felder zahlenzeile(const Verlauf& verlauf, std::size_t i, std::string_view dezimal)
+{
+    const Kennwerte& werte = verlauf.zeilen()[i].werte;
+    Felder felder{std::to_string(i)};
+    for (std::size_t k = 0; k < kWertLabels.size(); ++k) {
+        felder[k + 1] = Rohzahl(kWertLabels[k].wert(werte), dezimal);
+    }
+    return felder;
+}
+
 } // namespace
 
 std::string verlaufTabText(const Verlauf& verlauf, std::span<const std::size_t> zeilen)
@@ -54,20 +90,19 @@ std::string verlaufTabText(const Verlauf& verlauf, std::span<const std::size_t> 
     return text;
 }
 
-std::string verlaufHtml(const Verlauf& verlauf, std::span<const std::size_t> zeilen)
+std::string verlaufHtml(const Verlauf& verlauf, std::span<const std::size_t> zeilen, const Trennzeichen& trennzeichen)
 {
-    std::string html = "<meta charset=\"utf-8\"><table>\n<tr><th>" + htmlText(kSchrittTitel) + "</th>";
-    for (const WertLabelEintrag& wert : kWertLabels) {
-        html += "<th>" + htmlText(wert.titel()) + "</th>";
-    }
-    html += "</tr>\n";
-    for (const std::size_t i : zeilen) {
-        const VerlaufZeile& zeile = verlauf.zeilen()[i];
-        html += "<tr><td>" + std::to_string(i) + "</td>";
-        for (const WertLabelEintrag& wert : kWertLabels) {
-            html += "<td>" + htmlText(zeile.texte.*wert.text) + "</td>";
+    const auto zeile = [](const std::string& zelle, const Felder& felder) {
+        std::string html = "<tr>";
+        for (const std::string& feld : felder) {
+            html += "<" + zelle + ">" + htmlText(feld) + "</" + zelle + ">";
         }
-        html += "</tr>\n";
+        return html + "</tr>\n";
+    };
+    std::string html = "<meta charset=\"utf-8\"><table>\n" + zeile("th", kopfzeile());
+    const std::string_view dezimal = rohDezimal(trennzeichen);
+    for (const std::size_t i : zeilen) {
+        html += zeile("td", zahlenzeile(verlauf, i, dezimal));
     }
     html += "</table>\n";
     return html;
@@ -75,29 +110,20 @@ std::string verlaufHtml(const Verlauf& verlauf, std::span<const std::size_t> zei
 
 std::string verlaufCsv(const Verlauf& verlauf, const Trennzeichen& trennzeichen)
 {
-    const bool dezimalkomma = trennzeichen.dezimal == ",";
-    const char feldtrenner = dezimalkomma ? ';' : ',';
-    const std::string_view dezimal = dezimalkomma ? "," : ".";
-
-    std::string csv = "\xEF\xBB\xBF"; // the byte-order mark
-    csv += csvFeld(kSchrittTitel, feldtrenner);
-    for (const WertLabelEintrag& wert : kWertLabels) {
-        std::string titel(wert.titel());
-        if (!wert.einheit.empty()) {
-            titel += " (" + std::string(wert.einheit) + ')';
-        }
-        csv += feldtrenner;
-        csv += csvFeld(titel, feldtrenner);
-    }
-    csv += "\r\n";
-    for (std::size_t i = 0; i < verlauf.size(); ++i) {
-        const Kennwerte& werte = verlauf.zeilen()[i].werte;
-        csv += std::to_string(i);
-        for (const WertLabelEintrag& wert : kWertLabels) {
+    const char feldtrenner = rohDezimal(trennzeichen) == "," ? ';' : ',';
+    const auto zeile = [feldtrenner](const Felder& felder) {
+        std::string csv = csvFeld(felder[0], feldtrenner);
+        for (std::size_t i = 1; i < felder.size(); ++i) {
             csv += feldtrenner;
-            csv += Rohzahl(wert.wert(werte), dezimal);
+            csv += csvFeld(felder[i], feldtrenner);
         }
-        csv += "\r\n";
+        return csv + "\r\n";
+    };
+    std::string csv = "\xEF\xBB\xBF"; // the byte-order mark
+    csv += zeile(kopfzeile());
+    const std::string_view dezimal = rohDezimal(trennzeichen);
+    for (std::size_t i = 0; i < verlauf.size(); ++i) {
+        csv += zeile(zahlenzeile(verlauf, i, dezimal));
     }
     return csv;
 }

@@ -21,8 +21,11 @@ inline constexpr std::string_view kSchrittTitel = "Schritt";
 // ending in '\n'. Spreadsheets paste it as cells.
 std::string verlaufTabText(const Verlauf& verlauf, std::span<const std::size_t> zeilen);
 
-// The same rows as an HTML table, which word processors paste as a table.
-std::string verlaufHtml(const Verlauf& verlauf, std::span<const std::size_t> zeilen);
+// The same rows as an HTML table for spreadsheets and word processors: a header row of the
+// column titles with their units, then the step and the six figures as plain numbers, exactly
+// the fields of verlaufCsv under `trennzeichen`, so that a spreadsheet pastes numbers it can
+// chart. Each line ends in '\n'.
+std::string verlaufHtml(const Verlauf& verlauf, std::span<const std::size_t> zeilen, const Trennzeichen& trennzeichen);
 
 // The whole history as a CSV file for spreadsheets (RFC 4180, UTF-8 with a byte-order mark so
 // that Excel reads the umlauts): a header row, then one row per step with the step and the six

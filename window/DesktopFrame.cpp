@@ -7,6 +7,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #ifdef ZACKENSTERN_X11
 #include <chrono>
@@ -14,7 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <thread>
 
 #include <QtGui/qguiapplication_platform.h>
@@ -156,6 +159,51 @@ QRect inAvailable(QPoint at, QSize size, QRect available)
 QRect startFrame(QMargins frame, QSize bars, QRect available, qreal zoom)
 {
     return inAvailable(kOuterPosition, outerSizeFor(frame, bars, zoom), available);
+}
+
+QRect verlaufFrame(QRect main, QRect picture, QRect available, QSize size)
+{
+    size = size.boundedTo(available.size());
+    const QPoint beside(main.right() + 1, main.top());
+    // The covered areas change only where an edge of the window meets an edge of the picture or
+    // of the main window, so one of the best places has its edges there, at the screen's edges
+    // or, for the last choice, at a coordinate of the place beside.
+    const auto candidates = [](int length, int first, int end, std::array<int, 4> ends, int wanted) {
+        std::vector<int> at{first, end - length, wanted};
+        for (const int edge : ends) {
+            at.push_back(edge);
+            at.push_back(edge - length);
+        }
+        for (int& a : at) {
+            a = std::clamp(a, first, end - length);
+        }
+        return at;
+    };
+    const std::vector<int> xs = candidates(size.width(), available.left(), available.left() + available.width(),
+                                           {picture.left(), picture.left() + picture.width(), main.left(),
+                                            main.left() + main.width()},
+                                           beside.x());
+    const std::vector<int> ys = candidates(size.height(), available.top(), available.top() + available.height(),
+                                           {picture.top(), picture.top() + picture.height(), main.top(),
+                                            main.top() + main.height()},
+                                           beside.y());
+    const auto covered = [](const QRect& a, const QRect& b) {
+        const QRect both = a.intersected(b);
+        return static_cast<qint64>(both.width()) * both.height();
+    };
+    std::optional<std::pair<std::array<qint64, 3>, QRect>> best;
+    for (const int x : xs) {
+        for (const int y : ys) {
+            const QRect place(QPoint(x, y), size);
+            const qint64 dx = x - beside.x();
+            const qint64 dy = y - beside.y();
+            const std::array<qint64, 3> cost{covered(place, picture), covered(place, main), dx * dx + dy * dy};
+            if (!best || cost < best->first) {
+                best.emplace(cost, place);
+            }
+        }
+    }
+    return best->second;
 }
 
 void placeOnScreen(QMainWindow& window, QMargins frame, qreal zoom)

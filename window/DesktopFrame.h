@@ -41,6 +41,21 @@ QRect inAvailable(QPoint at, QSize size, QRect available);
 // `available` (see inAvailable). On a usual desktop that is kOuterSize at kOuterPosition.
 QRect startFrame(QMargins frame, QSize bars, QRect available, qreal zoom = 1);
 
+// The size the window "Verlauf" opens with, inside its frame. Where the screen has no room
+// beside the main window, it covers less than a third of the main window's picture on a
+// 1024 x 768 screen and none of it on a 1280 x 1024 one, and it still shows the chart's two
+// panels and the table's first three columns.
+inline constexpr QSize kVerlaufGroesse{576, 480};
+
+// Where the window "Verlauf" opens, frame included, when it is `size` large with its frame: for
+// a main window whose outer rectangle is `main` and whose picture lies at `picture`, on a screen
+// whose free area is `available`, all in the same coordinates. The window is no larger than
+// `available` and lies inside it. Of the places there it takes one that covers the least of the
+// picture; of those, one that covers the least of the main window; of those, the nearest to the
+// place right of the main window, level with its top. So where the screen has room beside the
+// main window, it opens beside it, on the right where it can.
+QRect verlaufFrame(QRect main, QRect picture, QRect available, QSize size);
+
 // Gives `window` the start frame (see startFrame) for a desktop frame of `frame`, on the
 // screen at kOuterPosition. `window` must have its central widget and menu bar.
 void placeOnScreen(QMainWindow& window, QMargins frame, qreal zoom = 1);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,11 @@ const QColor kGitterFarbe(222, 222, 222);
 constexpr int kPunkteBis = 60;
 // Room around a point for the line's width and its dot, in pixels.
 constexpr double kPunktRand = 4;
+// The axis marks take at most this share of a panel's width; wider marks (the perimeter's,
+// written out to 10^60) are set smaller, down to kKleinsteMarken of the font's size, and
+// beyond that cut at the panel's left edge, so that the plot keeps its room.
+constexpr double kMarkenAnteil = 0.45;
+constexpr double kKleinsteMarken = 0.5;
 
 struct Marke {
     double wert; // in the axis' measure: the value itself, or its decimal logarithm
@@ -44,6 +50,7 @@ struct Tafel {
     QString titel;
     double yOben = 1;
     std::vector<Marke> yMarken;
+    double markenSkala = 1; // the marks' font size relative to the chart's
     std::vector<QPointF> punkte; // (step, measure)
     QColor farbe;
     std::optional<Grenzlinie> grenze;
@@ -62,6 +69,11 @@ void anordnen(Tafel& tafel, const QRectF& aussen, const QFontMetricsF& fm)
 {
     for (const Marke& m : tafel.yMarken) {
         tafel.markenBreite = std::max(tafel.markenBreite, fm.horizontalAdvance(m.text));
+    }
+    const double hoechstens = aussen.width() * kMarkenAnteil;
+    if (tafel.markenBreite > hoechstens) {
+        tafel.markenSkala = std::max(hoechstens / tafel.markenBreite, kKleinsteMarken);
+        tafel.markenBreite = hoechstens;
     }
     const double zeile = fm.height();
     tafel.aussen = aussen;
@@ -122,21 +134,38 @@ void zeichne(QPainter& p, const Tafel& tafel, const QRegion& sichtbar, const QCo
     p.setPen(QPen(tafel.farbe));
     schreibe(QRectF(tafel.aussen.left(), tafel.aussen.top(), tafel.aussen.width(), zeile),
              Qt::AlignLeft | Qt::AlignVCenter, tafel.titel);
+    p.save();
+    p.setClipRect(tafel.aussen, Qt::IntersectClip);
+    QFont markenSchrift = p.font();
+    if (markenSchrift.pixelSize() > 0) {
+        markenSchrift.setPixelSize(std::max(1, qRound(markenSchrift.pixelSize() * tafel.markenSkala)));
+    } else {
+        markenSchrift.setPointSizeF(markenSchrift.pointSizeF() * tafel.markenSkala);
+    }
     for (const Marke& m : tafel.yMarken) {
         const double y = tafel.auf({0, m.wert}).y();
         p.setPen(QPen(kGitterFarbe, 0));
         linie(QPointF(feld.left(), y), QPointF(feld.right(), y));
         p.setPen(QPen(text));
+        p.setFont(markenSchrift);
         schreibe(QRectF(tafel.aussen.left(), y - zeile / 2, tafel.markenBreite + 4, zeile),
                  Qt::AlignRight | Qt::AlignVCenter, m.text);
     }
+    p.restore();
     const int xSchritt = schrittweite(tafel.xBis);
+    // In a narrow panel a step number that would touch the last one is left out; its grid line stays.
+    double frei = -std::numeric_limits<double>::infinity();
     for (int x = 0; x <= tafel.xBis; x += xSchritt) {
         const double xp = tafel.auf({static_cast<double>(x), 0}).x();
         p.setPen(QPen(kGitterFarbe, 0));
         linie(QPointF(xp, feld.top()), QPointF(xp, feld.bottom()));
-        p.setPen(QPen(text));
-        schreibe(QRectF(xp - 40, feld.bottom() + 3, 80, zeile), Qt::AlignHCenter | Qt::AlignTop, QString::number(x));
+        const QString zahl = QString::number(x);
+        const double halbeBreite = p.fontMetrics().horizontalAdvance(zahl) / 2.0;
+        if (xp - halbeBreite >= frei) {
+            p.setPen(QPen(text));
+            schreibe(QRectF(xp - 40, feld.bottom() + 3, 80, zeile), Qt::AlignHCenter | Qt::AlignTop, zahl);
+            frei = xp + halbeBreite + p.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        }
     }
     p.setPen(QPen(text, 0));
     linie(feld.bottomLeft(), feld.bottomRight());
@@ -148,8 +177,14 @@ void zeichne(QPainter& p, const Tafel& tafel, const QRegion& sichtbar, const QCo
         const double y = tafel.auf({0, tafel.grenze->wert}).y();
         p.setPen(QPen(kGrenzFarbe, 1, Qt::DashLine));
         linie(QPointF(feld.left(), y), QPointF(feld.right(), y));
-        schreibe(QRectF(feld.left(), y - zeile - 2, feld.width() - 4, zeile), Qt::AlignRight | Qt::AlignBottom,
-                 tafel.grenze->text);
+        // Above the line, at its right end; where the panel is too narrow for one line, the
+        // text breaks between words onto a second line above.
+        const int ausrichtung = Qt::AlignRight | Qt::AlignBottom | Qt::TextWordWrap;
+        const double breite = feld.width() - 4;
+        const QRectF umfasst
+            = QFontMetricsF(p.font()).boundingRect(QRectF(0, 0, breite, 4 * zeile), ausrichtung, tafel.grenze->text);
+        const double hoehe = umfasst.height();
+        schreibe(QRectF(feld.left(), y - hoehe - 2, breite, hoehe), ausrichtung, tafel.grenze->text);
     }
 
     zeichneReihe(p, tafel, 0, zeigt);
@@ -168,7 +203,7 @@ Entwurf entwerfen(const Verlauf& verlauf, const Trennzeichen& t, int xBis, int d
     e.flaeche.titel = QStringLiteral("Gesamt-Fläche in m²");
     e.flaeche.yOben = kFlaecheObenZehntel / 10.0;
     e.flaeche.farbe = kFlaechenFarbe;
-    e.flaeche.grenze = Grenzlinie{grenzflaeche().toDouble(), QStringLiteral("Grenzwert ") + fromUtf8(grenzText(t))};
+    e.flaeche.grenze = Grenzlinie{grenzflaeche().toDouble(), fromUtf8(grenzText(t))};
     for (const AchsenMarke& m : flaechenMarken(t)) {
         e.flaeche.yMarken.push_back({m.wert, fromUtf8(m.text)});
     }
@@ -235,7 +270,7 @@ void VerlaufChart::sync()
 {
     const Verlauf& verlauf = form_.verlauf();
     const Trennzeichen& t = form_.kennzahlen().trennzeichen();
-    const QString grenze = QStringLiteral(" Grenzwert der Fläche: %1.").arg(fromUtf8(grenzText(t)));
+    const QString grenze = QStringLiteral(" %1.").arg(fromUtf8(grenzText(t)));
     if (verlauf.size() <= 1) {
         setAccessibleDescription(
             QStringLiteral("Gesamt-Fläche und Gesamt-Umfang über den Schritten; noch kein Schritt.") + grenze);

@@ -13,7 +13,7 @@ namespace zackenstern {
 class TForm1;
 
 // The two totals over the steps since the last reset, drawn with QPainter at the screen's
-// resolution: the total area on a linear axis with the snowflake's limiting area as a labelled
+// resolution: the total area on a linear axis with the value it levels off at as a labelled
 // line, and the total perimeter, which grows by a third each step, on a logarithmic axis beside
 // it. Numbers on the axes use the current separators. It reads the form's history when it
 // paints.

@@ -4,6 +4,7 @@
 #include "form/TForm1.h"
 #include "form/VerlaufExport.h"
 #include "platform/qt/QtText.h"
+#include "window/DesktopFrame.h"
 #include "window/Exports.h"
 #include "window/VerlaufChart.h"
 #include "window/VerlaufModel.h"
@@ -172,7 +173,7 @@ VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* pare
         }
     });
 
-    resize(1000, 660);
+    resize(kVerlaufGroesse);
 }
 
 void VerlaufWindow::sync()
@@ -209,12 +210,38 @@ void VerlaufWindow::copyRows()
     }
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(verlaufTabText(form_.verlauf(), rows)));
-    data->setHtml(QString::fromStdString(verlaufHtml(form_.verlauf(), rows)));
+    data->setHtml(QString::fromStdString(verlaufHtml(form_.verlauf(), rows, form_.kennzahlen().trennzeichen())));
     QApplication::clipboard()->setMimeData(data);
+}
+
+void VerlaufWindow::place()
+{
+    const QWidget* main = parentWidget();
+    if (main == nullptr || main->screen() == nullptr) {
+        return;
+    }
+    // Before it is shown the desktop has not framed this window yet; it frames it as it framed
+    // the main window.
+    const QRect mainFrame = main->frameGeometry();
+    const QRect mainClient = main->geometry();
+    const QMargins frame(mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
+                         mainFrame.right() - mainClient.right(), mainFrame.bottom() - mainClient.bottom());
+    QRect picture = mainClient;
+    if (const auto* image = main->findChild<QWidget*>(fromUtf8(name(Element::Image1)))) {
+        picture = QRect(image->mapToGlobal(QPoint(0, 0)), image->size()).intersected(mainClient);
+    }
+    const QRect outer = verlaufFrame(mainFrame, picture, main->screen()->availableGeometry(),
+                                     size().grownBy(frame));
+    setGeometry(outer.marginsRemoved(frame));
 }
 
 void VerlaufWindow::showEvent(QShowEvent* event)
 {
+    // Sent before the window is mapped, so it never shows at another place first.
+    if (!placed_) {
+        placed_ = true;
+        place();
+    }
     QWidget::showEvent(event);
     table_->scrollToBottom();
 }

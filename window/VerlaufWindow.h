@@ -25,16 +25,20 @@ public:
     // reset the table starts over.
     void sync();
 
-    // Puts the selected rows, or all rows when none is selected, on the clipboard as
-    // tab-separated text with a header line (and as an HTML table).
+    // Puts the selected rows, or all rows when none is selected, on the clipboard: as
+    // tab-separated text of the table's texts with a header line, and as an HTML table of the
+    // plain numbers with the units in its header row (verlaufHtml), which spreadsheets paste as
+    // numbers.
     void copyRows();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Opens on the latest step, which the table then follows.
+    // Opens on the latest step, which the table then follows. The first time, it opens where
+    // verlaufFrame places it beside the main window, and keeps its place after that.
     void showEvent(QShowEvent* event) override;
 
 private:
+    void place();
     void widenColumns(int firstRow, int lastRow);
 
     const TForm1& form_;
@@ -42,6 +46,7 @@ private:
     QTableView* table_ = nullptr;
     VerlaufChart* chart_ = nullptr;
     bool followLatest_ = true;
+    bool placed_ = false;
 };
 
 } // namespace zackenstern

@@ -137,8 +137,7 @@ TEST(VerlaufCsv, QuotesAFieldOnlyWhenItMust)
     }
 }
 
-// Copied rows read as the table shows them, with a header line; the HTML form holds the same
-// cells, escaped.
+// Copied rows read as the table shows them, with a header line.
 TEST(VerlaufTabText, GivesTheChosenRowsAsShownUnderAHeaderLine)
 {
     const Engine engine(3);
@@ -147,15 +146,48 @@ TEST(VerlaufTabText, GivesTheChosenRowsAsShownUnderAHeaderLine)
               "Schritt\tneue Dreiecke\tDreiecke insgesamt\tneue Fläche\tGesamt-Fläche\tneuer Umfang\tGesamt-Umfang\n"
               "1\t1\t1\t0,433012701892219 m²\t0,433012701892219 m²\t3,00 m\t3,000 m\n"
               "3\t12\t16\t0,064150029909958 m²\t0,641500299099584 m²\t1,33 m\t5,333 m\n");
-    const std::string html = verlaufHtml(engine.form.verlauf(), rows);
-    EXPECT_NE(html.find("<tr><td>3</td><td>12</td><td>16</td><td>0,064150029909958 m²</td>"), std::string::npos)
-        << html;
-    EXPECT_EQ(html.find("<td>2</td>"), std::string::npos);
+}
 
-    Engine escaped(1, Trennzeichen{"<", "&"});
-    escaped.form.Label_SchrittClick();
-    EXPECT_NE(verlaufHtml(escaped.form.verlauf(), std::vector<std::size_t>{2}).find("<td>0&amp;144337567297406 m²</td>"),
-              std::string::npos);
+// The HTML table of the copied rows holds plain numbers for a spreadsheet to chart: its cells
+// are the CSV's fields of those rows, under every kind of separators, with the units in the
+// header row.
+TEST(VerlaufHtml, HoldsTheCsvFieldsOfTheChosenRows)
+{
+    const Engine engine(40);
+    const Verlauf& verlauf = engine.form.verlauf();
+    const std::vector<std::size_t> rows{0, 1, 3, 27, 40};
+    const auto cells = [](const std::string& line, const std::string& cell) {
+        std::vector<std::string> texts = split(line, "</" + cell + "><" + cell + ">");
+        EXPECT_EQ(texts.front().substr(0, 8), "<tr><" + cell + ">") << line;
+        EXPECT_EQ(texts.back().substr(texts.back().size() - 10), "</" + cell + "></tr>") << line;
+        texts.front().erase(0, 8);
+        texts.back().erase(texts.back().size() - 10);
+        return texts;
+    };
+    for (const Trennzeichen& trennzeichen : {Trennzeichen{".", ","}, Trennzeichen{",", "."}, Trennzeichen{"<", "&"}}) {
+        SCOPED_TRACE("decimal separator " + trennzeichen.dezimal);
+        const std::string feld = trennzeichen.dezimal == "," ? ";" : ",";
+        const std::vector<std::string> csv = split(verlaufCsv(verlauf, trennzeichen).substr(3), "\r\n");
+        std::vector<std::string> html = split(verlaufHtml(verlauf, rows, trennzeichen), "\n");
+        ASSERT_EQ(html.size(), rows.size() + 4) << html.front();
+        EXPECT_EQ(html[0], "<meta charset=\"utf-8\"><table>");
+        EXPECT_EQ(cells(html[1], "th"), split(csv[0], feld));
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(cells(html[r + 2], "td"), split(csv[rows[r] + 1], feld)) << "row " << rows[r];
+        }
+        EXPECT_EQ(html[rows.size() + 2], "</table>");
+        EXPECT_EQ(html.back(), "");
+    }
+    const std::string deutsch = verlaufHtml(verlauf, rows, Trennzeichen{".", ","});
+    EXPECT_NE(deutsch.find("<tr><th>Schritt</th><th>neue Dreiecke</th><th>Dreiecke insgesamt</th>"
+                           "<th>neue Fläche (m²)</th><th>Gesamt-Fläche (m²)</th><th>neuer Umfang (m)</th>"
+                           "<th>Gesamt-Umfang (m)</th></tr>"),
+              std::string::npos)
+        << deutsch;
+    EXPECT_NE(deutsch.find("<tr><td>1</td><td>1</td><td>1</td><td>0,433012701892219323</td>"
+                           "<td>0,433012701892219323</td><td>3</td><td>3</td></tr>"),
+              std::string::npos)
+        << deutsch;
 }
 
 } // namespace

@@ -48,5 +48,48 @@ TEST(StartFrameTest, GrowsOnlyByWhatTheDesktopsBarsTakeAndThenStaysOnTheScreen)
     }
 }
 
+// The window "Verlauf" beside the main window where the screen has room, otherwise where it
+// hides the least of the picture, and always on the screen. The main window has 4 px borders
+// and a 19 px title bar; its picture lies 9 px inside the client area, below a 19 px menu bar.
+TEST(StartFrameTest, VerlaufOpensBesideTheMainWindowOrCoversItsPictureLeast)
+{
+    const QSize size = kVerlaufGroesse + QSize(8, 27); // 584 x 507 with the same frame
+    const auto picture = [](QRect main) { return QRect(main.topLeft() + QPoint(13, 51), QSize(504, 504)); };
+    const QRect start(kOuterPosition, kOuterSize);
+    struct Case {
+        const char* screen;
+        QRect available;
+        QRect main;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"1920 x 1080: on the right", {0, 0, 1920, 1080}, start, {952, 159, 584, 507}},
+        {"1920 x 1080, main window at the right edge: on the left", {0, 0, 1920, 1080}, {1140, 159, 780, 570},
+         {556, 159, 584, 507}},
+        {"1920 x 1080, main window in the top right corner: below it", {0, 0, 1920, 1080}, {1140, 0, 780, 570},
+         {1336, 570, 584, 507}},
+        {"1920 x 1080, main window at the left edge", {0, 0, 1920, 1080}, {0, 159, 780, 570}, {780, 159, 584, 507}},
+        {"1920 x 1080, main window partly below the screen: beside it, up to the bottom edge", {0, 0, 1920, 1080},
+         {172, 600, 780, 570}, {952, 573, 584, 507}},
+        {"1920 x 1080, main window at the bottom edge, screen too narrow beside it: above",
+         {0, 0, 1920, 1080}, {400, 510, 1300, 570}, {1336, 3, 584, 507}},
+        // No room beside: right of the picture, over as little of the main window as there is.
+        {"1280 x 1024: the picture stays free", {0, 0, 1280, 1024}, start, {696, 517, 584, 507}},
+        {"1280 x 1024 as the second screen", {1920, 0, 1280, 1024}, start.translated(1920, 0),
+         {2616, 517, 584, 507}},
+        // The picture's top right corner, 249 x 297 of its 504 x 504 pixels.
+        {"1024 x 768", {0, 0, 1024, 768}, start, {440, 0, 584, 507}},
+        {"1024 x 768 with a 32 px panel at the top", {0, 32, 1024, 736}, start, {440, 32, 584, 507}},
+        {"1280 x 1024, main window at the top edge", {0, 0, 1280, 1024}, {250, 0, 780, 570}, {696, 517, 584, 507}},
+        // Never larger than the screen.
+        {"1024 x 768 at 200 %", {0, 0, 512, 384}, {0, 0, 512, 384}, {0, 0, 512, 384}},
+    };
+    for (const Case& c : cases) {
+        const QRect placed = verlaufFrame(c.main, picture(c.main), c.available, size);
+        EXPECT_EQ(placed, c.expected) << c.screen;
+        EXPECT_TRUE(c.available.contains(placed)) << c.screen;
+    }
+}
+
 } // namespace
 } // namespace zackenstern

@@ -7,6 +7,7 @@
 #include "form/VerlaufExport.h"
 #include "geometry/UmrissSvg.h"
 #include "platform/qt/PictureFiles.h"
+#include "window/DesktopFrame.h"
 #include "window/Exports.h"
 #include "window/VerlaufWindow.h"
 
@@ -143,6 +144,35 @@ TEST_F(VerlaufTest, F3OpensItAloneAlsoInTheTextBoxButNotWithModifiers)
     EXPECT_TRUE(memo->toPlainText().endsWith("verfahren.")); // nothing typed
 }
 
+// It opens at its default size, inside the screen's free area, where verlaufFrame places it
+// for the main window and its picture as they are; moved by the user, it keeps its place.
+TEST_F(VerlaufTest, OpensBesideTheMainWindowOnTheScreenAndKeepsItsPlace)
+{
+    key(Qt::Key_F3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(verlauf()));
+    const QRect available = window().screen()->availableGeometry();
+    const QWidget* image = element<QWidget>("Image1");
+    const QRect picture(image->mapToGlobal(QPoint(0, 0)), image->size());
+    const QRect placed = verlauf()->frameGeometry();
+    // A screen smaller than the window's least size (at twice the density, the test screen is
+    // 400 px wide) gets the window at that size, from the free area's top left corner.
+    if (verlauf()->minimumSizeHint().boundedTo(available.size()) == verlauf()->minimumSizeHint()) {
+        EXPECT_EQ(placed, verlaufFrame(window().frameGeometry(), picture, available, placed.size()));
+        EXPECT_TRUE(available.contains(placed));
+        EXPECT_EQ(verlauf()->size(), kVerlaufGroesse.boundedTo(available.size()));
+    } else {
+        EXPECT_EQ(placed.topLeft(), available.topLeft());
+    }
+
+    const QPoint moved = available.topLeft() + QPoint(20, 10);
+    verlauf()->move(moved);
+    verlauf()->close();
+    backToMainWindow();
+    key(Qt::Key_F3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(verlauf()));
+    EXPECT_EQ(verlauf()->pos(), moved);
+}
+
 // Row n reads as the main window read after step n, with the separators of that moment; a
 // step appends one row, also while the window is closed and from a tick, and a reset starts
 // the table over.
@@ -201,6 +231,8 @@ TEST_F(VerlaufTest, StepsRepaintOnlyWhatIsNewAndTheScreenMatchesAWholePainting)
     if (verlauf()->devicePixelRatio() != 1) {
         GTEST_SKIP() << "the offscreen platform grabs a window from the screen at its logical size only";
     }
+    // The pointer, left where an earlier test clicked, would highlight the row under it.
+    QTest::mouseMove(verlauf(), QPoint(verlauf()->width() - 2, verlauf()->height() - 2));
     const auto onScreenMatchesAFreshPainting = [&](int step) {
         QTest::qWait(20); // the views' own deferred layouts and repaints
         const QImage shown = verlauf()->screen()->grabWindow(verlauf()->winId()).toImage();
@@ -226,23 +258,30 @@ TEST_F(VerlaufTest, StepsRepaintOnlyWhatIsNewAndTheScreenMatchesAWholePainting)
     onScreenMatchesAFreshPainting(1);
 }
 
-TEST_F(VerlaufTest, CopiesTheChosenRowsOrAllAsTabSeparatedText)
+// The text keeps the table's texts; the HTML table, which spreadsheets paste, has the numbers.
+TEST_F(VerlaufTest, CopiesTheChosenRowsOrAllAsShownAndAsNumbers)
 {
     for (int i = 0; i < 3; ++i) {
         step();
     }
     key(Qt::Key_F3);
     const Verlauf& history = program->form.verlauf();
+    const Trennzeichen& separators = program->kennzahlen.trennzeichen();
     verlauf()->findChild<QPushButton*>(QStringLiteral("Button_Kopieren"))->click();
     const std::vector<std::size_t> all{0, 1, 2, 3};
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), verlaufTabText(history, all));
-    EXPECT_EQ(QApplication::clipboard()->mimeData()->html().toStdString(), verlaufHtml(history, all));
+    const QString html = QApplication::clipboard()->mimeData()->html();
+    EXPECT_EQ(html.toStdString(), verlaufHtml(history, all, separators));
+    EXPECT_TRUE(html.contains("<th>Gesamt-Fläche (m²)</th>")) << html.toStdString();
+    EXPECT_FALSE(html.contains(" m²</td>")) << html.toStdString();
 
     table()->setFocus();
     table()->selectRow(3);
     table()->selectionModel()->select(model()->index(1, 2), QItemSelectionModel::Select);
     QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), verlaufTabText(history, std::vector<std::size_t>{1, 3}));
+    const std::vector<std::size_t> chosen{1, 3};
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), verlaufTabText(history, chosen));
+    EXPECT_EQ(QApplication::clipboard()->mimeData()->html().toStdString(), verlaufHtml(history, chosen, separators));
 }
 
 TEST_F(VerlaufTest, ChartNamesTheLastValuesAndTheLimitForScreenReaders)
@@ -257,7 +296,7 @@ TEST_F(VerlaufTest, ChartNamesTheLastValuesAndTheLimitForScreenReaders)
     EXPECT_EQ(a->text(QAccessible::Name), "Diagramm des Verlaufs");
     EXPECT_EQ(a->text(QAccessible::Description),
               "Gesamt-Fläche und Gesamt-Umfang über den Schritten 0 bis 2. Nach Schritt 2: Gesamt-Fläche "
-              "0,577350269189626 m², Gesamt-Umfang 4,000 m. Grenzwert der Fläche: 2·√3/5 m² ≈ 0,6928 m².");
+              "0,577350269189626 m², Gesamt-Umfang 4,000 m. Grenzwert der Gesamt-Fläche ≈ 0,6654 m².");
 
     // Up to the last step: 513 rows, and the chart still draws.
     for (std::uint32_t n = 2; n < Kennzahlen::kLetzterSchritt; ++n) {
