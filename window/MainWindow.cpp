@@ -346,6 +346,9 @@ void MainWindow::setZoom(double prozent)
         vollbildHinweis_->setFont(schrift(kHinweisSchrift, zoom_));
         vollbildHinweis_->adjustSize();
     }
+    if (verlauf_ != nullptr) {
+        verlauf_->setZoom(stufe_); // full screen is the main window's alone
+    }
     showState(); // the picture, drawn afresh at the zoom, and the menu entries' state
     if (!vollbild_ && placed_) {
         followZoom(*this, windowHandle()->frameMargins(), zoom_ / 100);
@@ -690,6 +693,14 @@ void MainWindow::showVerlauf()
 {
     if (!verlauf_) {
         verlauf_ = new VerlaufWindow(form_, exports(), this);
+        verlauf_->setZoom(stufe_);
+        // It zooms with the main window, from its own keys too.
+        for (const auto& [action, m] : menuActions_) {
+            if (m->befehl == Befehl::Groesser || m->befehl == Befehl::Kleiner
+                || m->befehl == Befehl::Originalgroesse) {
+                verlauf_->addAction(action);
+            }
+        }
     }
     verlauf_->sync();
     verlauf_->show();

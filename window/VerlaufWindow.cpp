@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -130,6 +131,7 @@ VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* pare
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->installEventFilter(this);
     table_->resizeColumnsToContents();
+    zeilenhoehe_ = table_->verticalHeader()->defaultSectionSize();
 
     chart_ = new VerlaufChart(form, nullptr);
     chart_->setObjectName(QStringLiteral("Diagramm_Verlauf"));
@@ -174,6 +176,46 @@ VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* pare
     });
 
     resize(kVerlaufGroesse);
+}
+
+void VerlaufWindow::setZoom(double prozent)
+{
+    if (prozent == zoom_) {
+        return;
+    }
+    const double faktor = prozent / zoom_;
+    zoom_ = prozent;
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * zoom_ / 100);
+    } else {
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom_ / 100)));
+    }
+    setFont(font);
+    table_->verticalHeader()->setDefaultSectionSize(qRound(zeilenhoehe_ * zoom_ / 100));
+    // Every column measured afresh at the new font, the header's text included.
+    table_->resizeColumnsToContents();
+    // The size the user gave it, or the default, at the new zoom; the screen may allow less.
+    const QSize gewollt = (gewollt_.isValid() ? gewollt_ : size()) * faktor;
+    if (placed_ && screen() != nullptr) {
+        const QRect frame = frameGeometry();
+        const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                               frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+        const QRect outer = inAvailable(frame.topLeft(), gewollt.grownBy(margins), screen()->availableGeometry());
+        setGeometry(outer.marginsRemoved(margins));
+    } else {
+        resize(gewollt);
+    }
+    gewollt_ = gewollt;
+}
+
+void VerlaufWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A size the user chose replaces the wanted one; one that a zoom gave does not.
+    if (gewollt_.isValid() && event->spontaneous()) {
+        gewollt_ = size();
+    }
 }
 
 void VerlaufWindow::sync()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 
 class QTableView;
@@ -31,11 +32,16 @@ public:
     // numbers.
     void copyRows();
 
+    // The main window's zoom in percent: the texts, the table's rows and the chart scale,
+    // and so does the window, inside its screen's available area.
+    void setZoom(double prozent);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Opens on the latest step, which the table then follows. The first time, it opens where
     // verlaufFrame places it beside the main window, and keeps its place after that.
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void place();
@@ -47,6 +53,9 @@ private:
     VerlaufChart* chart_ = nullptr;
     bool followLatest_ = true;
     bool placed_ = false;
+    double zoom_ = 100;
+    int zeilenhoehe_ = 0; // of a table row at 100 %
+    QSize gewollt_;       // the size wanted at the zoom, before the screen bounds it
 };
 
 } // namespace zackenstern

@@ -176,6 +176,23 @@ TEST_F(VerlaufTest, OpensBesideTheMainWindowOnTheScreenAndKeepsItsPlace)
 // Row n reads as the main window read after step n, with the separators of that moment; a
 // step appends one row, also while the window is closed and from a tick, and a reset starts
 // the table over.
+TEST_F(VerlaufTest, ZoomsWithTheMainWindowAlsoFromItsOwnKeys)
+{
+    key(Qt::Key_F3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(verlauf()));
+    const qreal font = verlauf()->font().pointSizeF();
+    const QSize size = verlauf()->size();
+    QApplication::setActiveWindow(verlauf());
+    QTest::keyClick(table(), Qt::Key_Equal, Qt::ControlModifier); // Ctrl+= in the Verlauf
+    EXPECT_EQ(window().zoom(), 125);
+    EXPECT_DOUBLE_EQ(verlauf()->font().pointSizeF(), font * 1.25);
+    EXPECT_GT(verlauf()->width(), size.width());
+    EXPECT_TRUE(verlauf()->screen()->availableGeometry().contains(verlauf()->frameGeometry()));
+    window().setZoom(100);
+    EXPECT_DOUBLE_EQ(verlauf()->font().pointSizeF(), font);
+    EXPECT_EQ(verlauf()->size(), size);
+}
+
 TEST_F(VerlaufTest, TableShowsEveryStepAsTheMainWindowShowedIt)
 {
     key(Qt::Key_F3);
