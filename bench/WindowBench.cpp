@@ -1,4 +1,5 @@
-// Click to repainted window at step 6, against a bare Qt window repainting one label.
+// Click to repainted window at step 6, against a bare Qt window repainting one label; the same
+// at 300 %, and a zoom change to 300 % with its repaint; the worksheet as a PDF.
 
 #include "bench/WindowBench.h"
 #include "platform/qt/Arbeitsblatt.h"
@@ -14,11 +15,15 @@
 namespace zackenstern {
 namespace {
 
-// One click on the step label that performs step 6 (which draws), and the repaint it causes.
+// One click on the step label that performs step 6 (which draws), and the repaint it causes,
+// at the zoom range(0) in percent: at 100 % the view shows the canvas the step drew on, above
+// that the picture is drawn afresh at the zoom's resolution.
 void BM_ClickToRepaintAtStep6(benchmark::State& state)
 {
     Program program;
     settle(program.window);
+    program.window.setZoom(static_cast<double>(state.range(0)));
+    QCoreApplication::processEvents();
     auto* step = program.window.findChild<QLabel*>(QStringLiteral("Label_Schritt"));
     for (auto _ : state) {
         state.PauseTiming();
@@ -33,7 +38,30 @@ void BM_ClickToRepaintAtStep6(benchmark::State& state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_ClickToRepaintAtStep6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickToRepaintAtStep6)->ArgName("zoom")->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The zoom from 250 to 300 % at step 6 and the repaint it causes: the layout placed afresh,
+// the picture drawn afresh at the new resolution, the window grown to follow. Run on a screen
+// that holds the whole window at 300 % (see run.sh), so that all of it is repainted.
+void BM_ZoomTo300AtStep6(benchmark::State& state)
+{
+    Program program;
+    settle(program.window);
+    for (int i = 0; i < 6; ++i) {
+        program.form.Label_SchrittClick();
+    }
+    program.window.handle([] {});
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        program.window.setZoom(250);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        program.window.setZoom(300);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ZoomTo300AtStep6)->Unit(benchmark::kMillisecond);
 
 // The yardstick: a bare window whose one label gets a new text and is repainted.
 void BM_BareLabelRepaint(benchmark::State& state)
@@ -52,7 +80,7 @@ void BM_BareLabelRepaint(benchmark::State& state)
 BENCHMARK(BM_BareLabelRepaint)->Unit(benchmark::kMicrosecond);
 
 // The worksheet at step 36 as a PDF (two pages), as the driver's `pdf` line writes it; its size
-// in KiB as a counter.
+// in KB (1000 bytes) as a counter.
 void BM_WorksheetPdfAtStep36(benchmark::State& state)
 {
     Program program;
@@ -64,7 +92,7 @@ void BM_WorksheetPdfAtStep36(benchmark::State& state)
         bytes = arbeitsblattPdf(program.form, Blattfarben::Fenster).size();
         benchmark::DoNotOptimize(bytes);
     }
-    state.counters["KiB"] = static_cast<double>(bytes) / 1024;
+    state.counters["KB"] = static_cast<double>(bytes) / 1000;
 }
 BENCHMARK(BM_WorksheetPdfAtStep36)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks and prints each figure with the ratios that matter:
 # the animation against the bare cost of its parts, one figure step, and the window against a
-# bare Qt window (start-up to the first painted frame, peak memory, click to repaint).
+# bare Qt window (start-up to the first painted frame, peak memory, click to repaint), the window
+# at 300 % (a step, a zoom change) and the worksheet PDF against their goals.
 # Needs no display: the window figures run under Xvfb (start-up) and offscreen (repaint).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -12,14 +13,32 @@ bash "$root/scripts/deps.sh" bench
 (cd "$root" && cmake --workflow --preset bench >/dev/null)
 
 medians() {
-  # Google Benchmark CSV -> "name median unit" lines
-  awk -F, '/_median"?,/ { name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); print name, $4, $5 }'
+  # Google Benchmark CSV -> "name median unit" lines, and "name:counter median" for each counter
+  awk -F, '
+    NR == 1 { for (i = 11; i <= NF; i++) { counter[i] = $i; gsub(/"/, "", counter[i]) }; next }
+    /_median"?,/ {
+      name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); print name, $4, $5
+      for (i in counter) if ($i != "") print name ":" counter[i], $i, counter[i]
+    }'
+}
+# The window benchmarks offscreen on one 3840 x 2160 screen at the scale 1, which holds the whole
+# window at 300 %, so that a repaint at that zoom paints all of it (a smaller screen would clip
+# the window to its size and show scroll bars).
+screen=$(mktemp --suffix=.json)
+trap 'rm -f "$screen"' EXIT
+echo '{ "screens": [ { "name": "bench", "x": 0, "y": 0, "width": 3840, "height": 2160,
+  "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1 } ] }' >"$screen"
+window_bench() {
+  QT_QPA_PLATFORM=offscreen:configfile=$screen "$build/bench/zackenstern-window-bench" "$@" \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null
 }
 {
   "$build/bench/zackenstern-bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
-  QT_QPA_PLATFORM=offscreen "$build/bench/zackenstern-window-bench" --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
+  # Google Benchmark's CSV takes its columns from the first benchmark it runs, so the PDF, which
+  # counts its size, runs on its own.
+  window_bench --benchmark_filter=-Pdf | medians
+  window_bench --benchmark_filter=Pdf | medians
   "$build/bench/zackenstern-extended-bench" --benchmark_filter=FigureSteps --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
   QT_QPA_PLATFORM=offscreen "$build/bench/zackenstern-verlauf-bench" --benchmark_repetitions=5 \
@@ -42,17 +61,22 @@ awk '
     for (i = 1; i <= count; i++) for (j = i + 1; j <= count; j++) if (v[j] < v[i]) { tmp = v[i]; v[i] = v[j]; v[j] = tmp }
     return v[int((count + 1) / 2)]
   }
+  function millis(name) { return t[name] * (unit[name] == "us" ? 0.001 : unit[name] == "ns" ? 0.000001 : 1) }
   END {
     printf "%-38s %12s %12s %7s  %s\n", "figure", "zackenstern", "yardstick", "ratio", "goal"
     printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "whole animation vs bare parts", t["BM_WholeAnimation"], t["BM_BareParts"], t["BM_WholeAnimation"] / t["BM_BareParts"], "<= 1.5"
     printf "%-38s %9.3f us %12s %7s  %s\n", "one figure step (7..36)", (t["BM_FigureSteps/36"] - t["BM_FigureSteps/6"]) / 30, "", "", "< 2 us"
     zs = median(ms, "zackenstern", n["zackenstern"]); bs = median(ms, "bare", n["bare"])
-    printf "%-38s %9.1f ms %9.1f ms %7.2f  %s\n", "start-up to first painted frame", zs, bs, zs / bs, "<= 1.15"
+    printf "%-38s %9.1f ms %9.1f ms %7.2f  %s\n", "start-up to first painted frame", zs, bs, zs / bs, "<= 1.10"
     zm = median(kib, "zackenstern", n["zackenstern"]); bm = median(kib, "bare", n["bare"])
     printf "%-38s %8.1f MiB %8.1f MiB %7.2f  %s\n", "peak resident memory", zm / 1024, bm / 1024, zm / bm, "<= 1.2"
     printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "512 figure steps, soft vs hardware", t["BM_FigureSteps<Soft>"], t["BM_FigureSteps<Hardware>"], t["BM_FigureSteps<Soft>"] / t["BM_FigureSteps<Hardware>"], "<= 5"
-    printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "click to repaint at step 6", t["BM_ClickToRepaintAtStep6"], t["BM_BareLabelRepaint"], t["BM_ClickToRepaintAtStep6"] / t["BM_BareLabelRepaint"], "(reported)"
-    printf "%-38s %9.1f ms %12s %7s  %s\n", "worksheet PDF at step 36", t["BM_WorksheetPdfAtStep36"], "", "", "<= 300 ms"
+    click = "BM_ClickToRepaintAtStep6/zoom:100"
+    printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "click to repaint at step 6", t[click], t["BM_BareLabelRepaint"], t[click] / t["BM_BareLabelRepaint"], "(reported)"
+    printf "%-38s %9.1f ms %12s %7s  %s\n", "click to repaint at step 6, at 300 %", millis("BM_ClickToRepaintAtStep6/zoom:300"), "", "", "<= 16 ms"
+    printf "%-38s %9.1f ms %12s %7s  %s\n", "zoom 250 -> 300 % to repaint, step 6", millis("BM_ZoomTo300AtStep6"), "", "", "<= 50 ms"
+    printf "%-38s %9.1f ms %12s %7s  %s\n", "worksheet PDF at step 36", millis("BM_WorksheetPdfAtStep36"), "", "", "<= 300 ms"
+    printf "%-38s %9.1f KB %12s %7s  %s\n", "worksheet PDF at step 36, its size", t["BM_WorksheetPdfAtStep36:KB"], "", "", "<= 300 KB"
     printf "%-38s %9.1f ms %12s %7s  %s\n", "opening the window Verlauf at step 512", t["BM_OpenVerlaufAtStep512"], "", "", "(reported)"
     for (range = 0; range < 2; range++) {
       key = range ? "from:480/to:512" : "from:0/to:36"
@@ -66,7 +90,7 @@ awk '
 # each program started afresh, alternating, medians of 5.
 (cd "$root" && cmake --preset wasm >/dev/null && cmake --build --preset wasm >/dev/null)
 script=$(mktemp)
-trap 'rm -f "$script"' EXIT
+trap 'rm -f "$screen" "$script"' EXIT
 {
   printf 'locale "." ","\n'
   for ((n = 1; n <= 512; n++)); do
