@@ -220,6 +220,17 @@ void placeOnScreen(QMainWindow& window, QMargins frame, qreal zoom)
     }
 }
 
+QFont desktopFont(double prozent)
+{
+    QFont font = QGuiApplication::font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * prozent / 100);
+    } else {
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * prozent / 100)));
+    }
+    return font;
+}
+
 void followZoom(QMainWindow& window, QMargins frame, qreal zoom)
 {
     window.layout()->activate();

@@ -2,6 +2,7 @@
 
 #include "form/Fenster.h"
 
+#include <QFont>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -59,6 +60,9 @@ QRect verlaufFrame(QRect main, QRect picture, QRect available, QSize size);
 // Gives `window` the start frame (see startFrame) for a desktop frame of `frame`, on the
 // screen at kOuterPosition. `window` must have its central widget and menu bar.
 void placeOnScreen(QMainWindow& window, QMargins frame, qreal zoom = 1);
+
+// The desktop's general font (menus, dialogs, the window "Verlauf") at `prozent` percent.
+QFont desktopFont(double prozent);
 
 // Gives `window`, already placed, the outer size of outerSizeFor at `zoom`, its top-left
 // corner kept where the result stays inside the available area of its screen.

@@ -332,12 +332,7 @@ void MainWindow::setZoom(double prozent)
         }
     }
     // The menus keep the desktop's menu font, at the zoom.
-    QFont menuFont = QApplication::font();
-    if (menuFont.pointSizeF() > 0) {
-        menuFont.setPointSizeF(menuFont.pointSizeF() * zoom_ / 100);
-    } else {
-        menuFont.setPixelSize(std::max(1, skaliert(menuFont.pixelSize())));
-    }
+    const QFont menuFont = desktopFont(zoom_);
     menuBar()->setFont(menuFont);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         menu->setFont(menuFont);

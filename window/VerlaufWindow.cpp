@@ -185,13 +185,7 @@ void VerlaufWindow::setZoom(double prozent)
     }
     const double faktor = prozent / zoom_;
     zoom_ = prozent;
-    QFont font = QApplication::font();
-    if (font.pointSizeF() > 0) {
-        font.setPointSizeF(font.pointSizeF() * zoom_ / 100);
-    } else {
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom_ / 100)));
-    }
-    setFont(font);
+    setFont(desktopFont(zoom_));
     table_->verticalHeader()->setDefaultSectionSize(qRound(zeilenhoehe_ * zoom_ / 100));
     // Every column measured afresh at the new font, the header's text included.
     table_->resizeColumnsToContents();
