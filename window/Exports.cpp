@@ -18,8 +18,11 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
@@ -275,6 +278,21 @@ void Exports::askAndPrint(QWidget* parent, QPrinter& printer)
     layout->addStretch();
     choices[0]->setChecked(true);
     dialog.setOptionTabs({page});
+    // Qt's own dialog hides its pages behind "Einstellungen >>"; opened once it shows, with the
+    // page "Bild" in front, the choice of the picture is in sight. A dialog without that button
+    // (another platform's) stays as it is.
+    QTimer::singleShot(0, &dialog, [&dialog, page] {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text().endsWith(QStringLiteral(">>"))) {
+                button->click();
+            }
+        }
+        for (QTabWidget* pages : dialog.findChildren<QTabWidget*>()) {
+            if (pages->indexOf(page) >= 0) {
+                pages->setCurrentWidget(page);
+            }
+        }
+    });
 
     if (dialog.exec() != QDialog::Accepted) {
         return;

@@ -112,23 +112,27 @@ TEST_F(WorksheetTest, PrintsTheSamePagesAsThePdfInEitherForm)
     }
 }
 
-// "Drucken …" shows Qt's print dialog with the page "Bild", where the outline is chosen.
+// "Drucken …" shows Qt's print dialog with the page "Bild" in sight, where the outline is
+// chosen.
 TEST_F(WorksheetTest, ThePrintDialogOffersTheOutline)
 {
     QPrinter printer(QPrinter::HighResolution);
     toFile(printer, QString::fromStdString(path("dialog.pdf")));
     QString tab;
+    bool inSight = false;
     whenModalShows(&window(), [&](QWidget* modal) {
         auto* dialog = qobject_cast<QPrintDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         auto* umriss = dialog->findChild<QRadioButton*>(QStringLiteral("Bildform_Umriss"));
         ASSERT_NE(umriss, nullptr);
         tab = umriss->parentWidget()->windowTitle();
+        inSight = umriss->isVisible();
         umriss->click();
         dialog->accept();
     });
     Exports(program->form).askAndPrint(&window(), printer);
     EXPECT_EQ(tab, "Bild");
+    EXPECT_TRUE(inSight) << "the page in front, not behind \"Einstellungen >>\"";
     EXPECT_EQ(pdfSeiten(path("dialog.pdf")), savedText(Bildform::Umriss));
     expectForm(path("dialog.pdf"), Bildform::Umriss);
 }
