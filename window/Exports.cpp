@@ -258,7 +258,9 @@ void Exports::askAndPrint(QWidget* parent)
 
 void Exports::askAndPrint(QWidget* parent, QPrinter& printer)
 {
-    printer.setDocName(arbeitsblattTitel(form_)); // the job's name in the printer's queue
+    // Qt's dialog suggests this name with ".pdf" for printing to a file: the name that
+    // "Als PDF speichern …" suggests. print() names the job and the document by the heading.
+    printer.setDocName(QStringLiteral("zackenstern-schritt-%1").arg(form_.AnzahlSchritte()));
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("Dialog_Drucken"));
     // The worksheet is printed whole: there is no selection, current page or range of pages.
