@@ -89,7 +89,7 @@ void BM_WorksheetPdfAtStep36(benchmark::State& state)
     }
     qsizetype bytes = 0;
     for (auto _ : state) {
-        bytes = arbeitsblattPdf(program.form, Blattfarben::Fenster).size();
+        bytes = arbeitsblattPdf(program.form, Bildform::Fenster).size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["KB"] = static_cast<double>(bytes) / 1000;

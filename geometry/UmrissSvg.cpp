@@ -19,8 +19,9 @@ std::string cssFarbe(TColor c)
 
 } // namespace
 
-std::string umrissSvg(std::span<const TPoint> ecken)
+std::string umrissSvg(std::span<const TPoint> ecken, Bildform form)
 {
+    const bool umriss = form == Bildform::Umriss;
     const std::string seite = std::to_string(kBildSeite);
     std::string svg;
     svg.reserve(200 + 10 * ecken.size());
@@ -28,11 +29,14 @@ std::string umrissSvg(std::span<const TPoint> ecken)
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
         + seite + "\" height=\"" + seite + "\" viewBox=\"0 0 " + seite + ' ' + seite + "\">\n";
     svg += "<rect x=\"0\" y=\"0\" width=\"" + seite + "\" height=\"" + seite + "\" fill=\""
-        + cssFarbe(clMaroon) + "\"/>\n";
+        + cssFarbe(umriss ? kUmrissGrund : clMaroon) + "\"/>\n";
     if (!ecken.empty()) {
         const std::string creme = cssFarbe(clCream);
-        svg += "<polygon fill=\"" + creme + "\" fill-rule=\"evenodd\" stroke=\""
-            + creme + "\" stroke-width=\"1\" stroke-linejoin=\"miter\" stroke-miterlimit=\"2\" points=\"";
+        const std::string fuellung = umriss ? "none" : creme;
+        const std::string linie = umriss ? cssFarbe(kUmrissLinie) : creme;
+        const std::string breite = std::to_string(umriss ? kUmrissBreite : 1);
+        svg += "<polygon fill=\"" + fuellung + "\" fill-rule=\"evenodd\" stroke=\"" + linie + "\" stroke-width=\""
+            + breite + "\" stroke-linejoin=\"miter\" stroke-miterlimit=\"2\" points=\"";
         for (std::size_t i = 0; i < ecken.size(); ++i) {
             if (i > 0) {
                 svg += ' ';

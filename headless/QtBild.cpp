@@ -27,7 +27,7 @@ std::optional<std::string> QtBild::arbeitsblatt(const TForm1& form) const
         static char* argv[] = {name, option, platform, nullptr};
         static const std::unique_ptr<QGuiApplication> application(new QGuiApplication(argc, argv));
     }
-    return arbeitsblattPdf(form, Blattfarben::Fenster).toStdString();
+    return arbeitsblattPdf(form, Bildform::Fenster).toStdString();
 }
 
 } // namespace zackenstern::headless

@@ -6,6 +6,7 @@
 #include "geometry/Umriss.h"
 #include "geometry/UmrissSvg.h"
 #include "platform/SaveFile.h"
+#include "platform/qt/Arbeitsblatt.h"
 #include "platform/qt/PictureFiles.h"
 #include "platform/qt/QtText.h"
 
@@ -14,7 +15,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <array>
 #include <cstring>
@@ -23,27 +32,59 @@ namespace zackenstern {
 
 namespace {
 
+// The two forms as the dialogs name them: after a file type in a save dialog's filter (the
+// window's colours are what the window shows, so they need no words there), and as a choice
+// in the print dialog.
+struct FormText {
+    Bildform form;
+    const char* filter;
+    const char* choice;
+    const char* objectName; // of the choice's button
+};
+
+constexpr std::array<FormText, 2> kFormTexts{{
+    {Bildform::Fenster, "", "In den Farben des Fensters", "Bildform_Fenster"},
+    {Bildform::Umriss, ", nur Umriss schwarz auf weiß", "Nur der Umriss, schwarz auf weiß (spart Tinte)",
+     "Bildform_Umriss"},
+}};
+
+const FormText& textOf(Bildform form)
+{
+    return form == Bildform::Umriss ? kFormTexts[1] : kFormTexts[0];
+}
+
+// A save dialog's filter: "PNG-Bild, 1008 × 1008 Pixel (*.png)" and the like, with the form.
+QString filterText(const QString& type, Bildform form, const char* suffix)
+{
+    return type + fromUtf8(textOf(form).filter) + QStringLiteral(" (*.%1)").arg(QString::fromLatin1(suffix));
+}
+
 struct PictureFilter {
     Exports::PictureKind kind;
     int ratio; // the PNG's pixels a side per pixel of the picture; 0 for the SVG
     const char* suffix;
+    Bildform form;
 
     // What the dialog offers, such as "PNG-Bild, 1008 × 1008 Pixel (*.png)".
     QString text() const
     {
         if (ratio == 0) {
-            return QStringLiteral("SVG-Vektorgrafik (*.svg)");
+            return filterText(QStringLiteral("SVG-Vektorgrafik"), form, suffix);
         }
-        return QStringLiteral("PNG-Bild, %1 × %1 Pixel (*.png)").arg(kBildSeite * ratio);
+        return filterText(QStringLiteral("PNG-Bild, %1 × %1 Pixel").arg(kBildSeite * ratio), form, suffix);
     }
 };
 
 // In the order the dialog offers them; the first is the default.
-constexpr std::array<PictureFilter, 4> kPictureFilters{{
-    {Exports::PictureKind::Png1x, 1, "png"},
-    {Exports::PictureKind::Png2x, 2, "png"},
-    {Exports::PictureKind::Png4x, 4, "png"},
-    {Exports::PictureKind::Svg, 0, "svg"},
+constexpr std::array<PictureFilter, 8> kPictureFilters{{
+    {Exports::PictureKind::Png1x, 1, "png", Bildform::Fenster},
+    {Exports::PictureKind::Png2x, 2, "png", Bildform::Fenster},
+    {Exports::PictureKind::Png4x, 4, "png", Bildform::Fenster},
+    {Exports::PictureKind::Svg, 0, "svg", Bildform::Fenster},
+    {Exports::PictureKind::Png1x, 1, "png", Bildform::Umriss},
+    {Exports::PictureKind::Png2x, 2, "png", Bildform::Umriss},
+    {Exports::PictureKind::Png4x, 4, "png", Bildform::Umriss},
+    {Exports::PictureKind::Svg, 0, "svg", Bildform::Umriss},
 }};
 
 const PictureFilter& filterNamed(const QString& name)
@@ -64,6 +105,11 @@ const PictureFilter& filterOf(Exports::PictureKind kind)
         }
     }
     return kPictureFilters.front();
+}
+
+QString pdfFilter(Bildform form)
+{
+    return filterText(QStringLiteral("PDF-Dokument"), form, "pdf");
 }
 
 QString reason(const WriteError& error, const QString& file)
@@ -128,7 +174,8 @@ void Exports::askAndSavePicture(QWidget* parent)
     if (file.isEmpty()) {
         return;
     }
-    // The name's own suffix decides the format; the filter chooses the PNG's resolution.
+    // The name's own suffix decides the format; the filter chooses the form and the PNG's
+    // resolution.
     const PictureFilter& chosen = filterNamed(dialog.selectedNameFilter());
     PictureKind kind = chosen.kind;
     if (file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
@@ -137,7 +184,7 @@ void Exports::askAndSavePicture(QWidget* parent)
         kind = PictureKind::Png1x;
     }
     folder_ = QFileInfo(file).absolutePath();
-    savePicture(parent, file, kind);
+    savePicture(parent, file, kind, chosen.form);
 }
 
 void Exports::askAndSaveTable(QWidget* parent)
@@ -156,13 +203,23 @@ void Exports::askAndSaveTable(QWidget* parent)
     saveTable(parent, file);
 }
 
-bool Exports::savePicture(QWidget* parent, const QString& file, PictureKind kind) const
+bool Exports::savePicture(QWidget* parent, const QString& file, PictureKind kind, Bildform form) const
 {
     const std::uint32_t step = form_.AnzahlSchritte();
     const QByteArray bytes = kind == PictureKind::Svg
-        ? QByteArray::fromStdString(umrissSvg(form_.umriss().ecken(step)))
-        : pngBytes(pictureAfterStep(step, filterOf(kind).ratio));
+        ? QByteArray::fromStdString(umrissSvg(form_.umriss().ecken(step), form))
+        : pngBytes(pictureAfterStep(step, filterOf(kind).ratio, form));
     return save(parent, file, bytes);
+}
+
+bool Exports::saveWorksheet(QWidget* parent, const QString& file, Bildform form) const
+{
+    return saveWorksheet(parent, file, form, QPageSize(QPageSize::A4));
+}
+
+bool Exports::saveWorksheet(QWidget* parent, const QString& file, Bildform form, const QPageSize& paper) const
+{
+    return save(parent, file, arbeitsblattPdf(form_, form, paper));
 }
 
 bool Exports::saveTable(QWidget* parent, const QString& file) const
@@ -178,22 +235,118 @@ bool Exports::save(QWidget* parent, const QString& file, const QByteArray& bytes
     if (!error) {
         return true;
     }
-    QMessageBox box(QMessageBox::Critical, fromUtf8(kFenstertitel),
-                    QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.")
-                        .arg(QDir::toNativeSeparators(file)),
-                    QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("Speicherfehler"));
-    box.setInformativeText(reason(*error, file));
-    box.exec();
+    showError(parent,
+              QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.").arg(QDir::toNativeSeparators(file)),
+              reason(*error, file));
     return false;
 }
 
-void Exports::askAndPrint(QWidget*)
+void Exports::showError(QWidget* parent, const QString& text, const QString& reason) const
 {
+    QMessageBox box(QMessageBox::Critical, fromUtf8(kFenstertitel), text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("Speicherfehler"));
+    box.setInformativeText(reason);
+    box.exec();
 }
 
-void Exports::askAndSaveWorksheet(QWidget*)
+void Exports::askAndPrint(QWidget* parent)
 {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    askAndPrint(parent, printer);
+}
+
+void Exports::askAndPrint(QWidget* parent, QPrinter& printer)
+{
+    // Qt's dialog suggests this name with ".pdf" for printing to a file: the name that
+    // "Als PDF speichern …" suggests. print() names the job and the document by the heading.
+    printer.setDocName(QStringLiteral("zackenstern-schritt-%1").arg(form_.AnzahlSchritte()));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("Dialog_Drucken"));
+    // The worksheet is printed whole: there is no selection, current page or range of pages.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+
+    auto* page = new QWidget;
+    page->setWindowTitle(QStringLiteral("Bild"));
+    auto* layout = new QVBoxLayout(page);
+    std::array<QRadioButton*, kFormTexts.size()> choices{};
+    for (std::size_t i = 0; i < kFormTexts.size(); ++i) {
+        choices[i] = new QRadioButton(fromUtf8(kFormTexts[i].choice), page);
+        choices[i]->setObjectName(QString::fromLatin1(kFormTexts[i].objectName));
+        layout->addWidget(choices[i]);
+    }
+    layout->addStretch();
+    choices[0]->setChecked(true);
+    dialog.setOptionTabs({page});
+    // Qt's own dialog hides its pages behind "Einstellungen >>"; opened once it shows, with the
+    // page "Bild" in front, the choice of the picture is in sight. A dialog without that button
+    // (another platform's) stays as it is.
+    QTimer::singleShot(0, &dialog, [&dialog, page] {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text().endsWith(QStringLiteral(">>"))) {
+                button->click();
+            }
+        }
+        for (QTabWidget* pages : dialog.findChildren<QTabWidget*>()) {
+            if (pages->indexOf(page) >= 0) {
+                pages->setCurrentWidget(page);
+            }
+        }
+    });
+
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    Bildform form = Bildform::Fenster;
+    for (std::size_t i = 0; i < kFormTexts.size(); ++i) {
+        form = choices[i]->isChecked() ? kFormTexts[i].form : form;
+    }
+    // "Print to file" goes through the file writer, as every other file does.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        saveWorksheet(parent, printer.outputFileName(), form, printer.pageLayout().pageSize());
+        return;
+    }
+    print(parent, printer, form);
+}
+
+bool Exports::print(QWidget* parent, QPrinter& printer, Bildform form) const
+{
+    printer.setFullPage(true); // the worksheet has margins of its own
+    printer.setDocName(arbeitsblattTitel(form_));
+    printer.setCreator(fromUtf8(kFenstertitel) + QStringLiteral(" " ZACKENSTERN_VERSION));
+    if (arbeitsblattZeichnen(printer, form_, form)) {
+        return true;
+    }
+    const QString where = printer.outputFileName().isEmpty()
+        ? QStringLiteral("Der Drucker „%1“ nimmt den Auftrag nicht an.").arg(printer.printerName())
+        : QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.")
+              .arg(QDir::toNativeSeparators(printer.outputFileName()));
+    showError(parent, QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden."), where);
+    return false;
+}
+
+void Exports::askAndSaveWorksheet(QWidget* parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Als PDF speichern"));
+    dialog.setObjectName(QStringLiteral("Dialog_PdfSpeichern"));
+    QStringList filters;
+    for (const FormText& f : kFormTexts) {
+        filters << pdfFilter(f.form);
+    }
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(startFolder(false));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QStringLiteral("zackenstern-schritt-%1.pdf").arg(form_.AnzahlSchritte()));
+    const QString file = ask(dialog);
+    if (file.isEmpty()) {
+        return;
+    }
+    const Bildform form =
+        dialog.selectedNameFilter() == pdfFilter(Bildform::Umriss) ? Bildform::Umriss : Bildform::Fenster;
+    folder_ = QFileInfo(file).absolutePath();
+    saveWorksheet(parent, file, form);
 }
 
 } // namespace zackenstern

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "geometry/Bildform.h"
+
 #include <QString>
 
 class QByteArray;
+class QPageSize;
+class QPrinter;
 class QWidget;
 
 namespace zackenstern {
 
 class TForm1;
 
-// The picture and the history as files: the save dialogs, the writing and the error box.
-// Remembers the folder last saved to for the rest of the run.
+// The picture, the worksheet and the history as files, and the worksheet printed: the save and
+// print dialogs, the writing and the error box. Remembers the folder last saved to for the rest
+// of the run. The picture and the worksheet come in either Bildform; the dialogs offer both,
+// the window's colours first.
 class Exports final {
 public:
     enum class PictureKind { Png1x, Png2x, Png4x, Svg };
@@ -19,22 +25,34 @@ public:
     explicit Exports(const TForm1& form);
 
     // Asks where to save the picture after the latest step, suggesting
-    // "zackenstern-schritt-N.png"; the chosen filter sets the kind and, for PNG, the resolution.
+    // "zackenstern-schritt-N.png"; the chosen filter sets the kind, the form and, for PNG, the
+    // resolution.
     void askAndSavePicture(QWidget* parent);
-    // Shows the print dialog, then prints the worksheet of the current step.
+    // Shows Qt's print dialog, with a page "Bild" to choose the picture's form, then prints
+    // the worksheet of the current step. Printed to a PDF file, it is written like the other
+    // files. The second form starts the dialog from `printer` (in tests, a PDF file).
     void askAndPrint(QWidget* parent);
-    // Asks where to save the worksheet of the current step as PDF, then saves it.
+    void askAndPrint(QWidget* parent, QPrinter& printer);
+    // Asks where to save the worksheet of the current step as PDF, suggesting
+    // "zackenstern-schritt-N.pdf"; the chosen filter sets the form.
     void askAndSaveWorksheet(QWidget* parent);
     // Asks where to save the history as CSV, then saves it.
     void askAndSaveTable(QWidget* parent);
 
     // Writes without asking. A failure is shown in an error box over `parent` that names the
     // file and the reason; nothing else changes and no partial file is left.
-    bool savePicture(QWidget* parent, const QString& file, PictureKind kind) const;
+    bool savePicture(QWidget* parent, const QString& file, PictureKind kind, Bildform form = Bildform::Fenster) const;
+    // The worksheet on A4, or shrunk to fit `paper`.
+    bool saveWorksheet(QWidget* parent, const QString& file, Bildform form) const;
+    bool saveWorksheet(QWidget* parent, const QString& file, Bildform form, const QPageSize& paper) const;
     bool saveTable(QWidget* parent, const QString& file) const;
+    // Prints the worksheet onto `printer` as it is set up, from the paper's corner. A printer
+    // that takes no job is shown in an error box over `parent`.
+    bool print(QWidget* parent, QPrinter& printer, Bildform form) const;
 
 private:
     bool save(QWidget* parent, const QString& file, const QByteArray& bytes) const;
+    void showError(QWidget* parent, const QString& text, const QString& reason) const;
     QString startFolder(bool pictures) const;
 
     const TForm1& form_;

@@ -4,7 +4,7 @@
 #include "form/TForm1.h"
 #include "form/VerlaufExport.h"
 #include "geometry/Umriss.h"
-#include "platform/qt/ImageCanvas.h"
+#include "platform/qt/PictureFiles.h"
 #include "platform/qt/QtText.h"
 #include "statistics/Verlauf.h"
 
@@ -128,28 +128,6 @@ std::size_t tabelle(QPainter& p, const Schriften& schrift, const Spalten& spalte
     return bis - erste;
 }
 
-void bild(QPainter& p, const TForm1& form, Blattfarben farben, const QRectF& wo)
-{
-    const double massstab = wo.width() / kBildSeite;
-    const bool farbig = farben == Blattfarben::Fenster;
-    p.save();
-    p.setPen(farbig ? Qt::NoPen : QPen(Qt::black, 0.5));
-    p.setBrush(farbig ? QBrush(toQColor(clMaroon)) : QBrush(Qt::white));
-    p.drawRect(wo);
-    const std::uint32_t schritt = std::min(form.AnzahlSchritte(), Umriss::kLetzterZeichenschritt);
-    if (schritt > 0) {
-        QPolygonF polygon;
-        for (const TPoint& ecke : form.umriss().ecken(schritt)) {
-            // A corner is the centre of its pixel.
-            polygon << QPointF(wo.left() + (ecke.x + 0.5) * massstab, wo.top() + (ecke.y + 0.5) * massstab);
-        }
-        p.setPen(farbig ? Qt::NoPen : QPen(Qt::black, 0.6));
-        p.setBrush(farbig ? QBrush(toQColor(clCream)) : QBrush(Qt::NoBrush));
-        p.drawPolygon(polygon, Qt::OddEvenFill);
-    }
-    p.restore();
-}
-
 // The six figures as the window shows them: each title above its value, the latest step's
 // figures and then the totals, as on the window's two panels.
 void kennzahlen(QPainter& p, const Schriften& schrift, const TForm1& form, double links, double oben)
@@ -178,12 +156,18 @@ void kennzahlen(QPainter& p, const Schriften& schrift, const TForm1& form, doubl
 
 } // namespace
 
-void arbeitsblattZeichnen(QPagedPaintDevice& device, const TForm1& form, Blattfarben farben)
+bool arbeitsblattZeichnen(QPagedPaintDevice& device, const TForm1& form, Bildform bildform)
 {
-    QPainter p(&device);
-    // Points from here on, whatever the device's resolution.
+    QPainter p;
+    if (!p.begin(&device)) {
+        return false;
+    }
+    // Points from here on, whatever the device's resolution; A4 shrunk to fit smaller paper,
+    // such as a printer's Letter.
     const Schriften schrift{device.logicalDpiX() / 72.0};
-    p.scale(schrift.pixelProPunkt, schrift.pixelProPunkt);
+    const double passend = std::min({1.0, device.width() / schrift.pixelProPunkt / kBreite,
+                                     device.height() / schrift.pixelProPunkt / kHoehe});
+    p.scale(schrift.pixelProPunkt * passend, schrift.pixelProPunkt * passend);
     p.setPen(Qt::black);
 
     const std::uint32_t n = form.AnzahlSchritte();
@@ -195,21 +179,31 @@ void arbeitsblattZeichnen(QPagedPaintDevice& device, const TForm1& form, Blattfa
     }
 
     p.setFont(schrift(20, true));
-    p.drawText(QPointF(kRand, kRand + 18), fromUtf8(kFenstertitel) + QStringLiteral(" – Schritt %1").arg(n));
+    p.drawText(QPointF(kRand, kRand + 18), arbeitsblattTitel(form));
     p.setFont(schrift(11));
     p.drawText(QPointF(kRand, kRand + 52), QStringLiteral("Name:"));
     p.drawLine(QPointF(kRand + 40, kRand + 54), QPointF(kRand + 300, kRand + 54));
     p.drawText(QPointF(kRand + 320, kRand + 52), QStringLiteral("Datum:"));
     p.drawLine(QPointF(kRand + 365, kRand + 54), QPointF(kRand + kInnen, kRand + 54));
 
-    bild(p, form, farben, QRectF(kRand, kRand + 75, kBildSeitePt, kBildSeitePt));
+    const QRectF bildRahmen(kRand, kRand + 75, kBildSeitePt, kBildSeitePt);
+    const std::uint32_t bildschritt = std::min(n, Umriss::kLetzterZeichenschritt);
+    bildZeichnen(p, bildschritt > 0 ? form.umriss().ecken(bildschritt) : std::span<const TPoint>(), bildform,
+                 bildRahmen);
+    if (bildform == Bildform::Umriss) {
+        p.save();
+        p.setPen(QPen(Qt::black, 0.5)); // where the white picture ends on the white page
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(bildRahmen);
+        p.restore();
+    }
     kennzahlen(p, schrift, form, kRand + kBildSeitePt + 24, kRand + 90);
 
     const Spalten spalten = spaltenFuer(device, schrift, verlauf);
     std::size_t gezeigt = 0;
     for (int seite = 1; seite <= seiten; ++seite) {
-        if (seite > 1) {
-            device.newPage();
+        if (seite > 1 && !device.newPage()) {
+            return false;
         }
         gezeigt += tabelle(p, schrift, spalten, verlauf, gezeigt, seite == 1 ? kTabelleSeite1 : kTabelleSonst);
         p.setFont(schrift(8));
@@ -218,20 +212,26 @@ void arbeitsblattZeichnen(QPagedPaintDevice& device, const TForm1& form, Blattfa
                    fromUtf8(kFenstertitel) + QStringLiteral(" " ZACKENSTERN_VERSION));
         p.drawText(fuss, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
     }
+    return p.end();
 }
 
-QByteArray arbeitsblattPdf(const TForm1& form, Blattfarben farben)
+QString arbeitsblattTitel(const TForm1& form)
+{
+    return fromUtf8(kFenstertitel) + QStringLiteral(" – Schritt %1").arg(form.AnzahlSchritte());
+}
+
+QByteArray arbeitsblattPdf(const TForm1& form, Bildform bildform, const QPageSize& papier)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(QPageLayout(papier, QPageLayout::Portrait, QMarginsF()));
         writer.setResolution(300);
         writer.setCreator(fromUtf8(kFenstertitel) + QStringLiteral(" " ZACKENSTERN_VERSION));
-        writer.setTitle(fromUtf8(kFenstertitel) + QStringLiteral(" – Schritt %1").arg(form.AnzahlSchritte()));
-        arbeitsblattZeichnen(writer, form, farben);
+        writer.setTitle(arbeitsblattTitel(form));
+        arbeitsblattZeichnen(writer, form, bildform);
     }
     return bytes;
 }

@@ -1,31 +1,88 @@
 #include "platform/qt/PictureFiles.h"
 
+#include "geometry/NullCanvas.h"
 #include "geometry/Umriss.h"
 #include "platform/qt/ImageCanvas.h"
 
 #include <QBuffer>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
 
 namespace zackenstern {
 
-QImage pictureAfterStep(std::uint32_t step, qreal ratio)
+namespace {
+
+QImage umrissBild(std::uint32_t step, qreal ratio)
 {
-    // The picture is everything painted since the reset: replaying each step's polygon keeps
-    // the pixels that a later, rounded outline would not cover again.
-    ImageCanvas canvas(ratio);
-    Umriss umriss(canvas);
+    NullCanvas keinBild;
+    Umriss umriss(keinBild);
     umriss.UmrissZuruecksetzen();
-    for (std::uint32_t n = 1; n <= std::min(step, Umriss::kLetzterZeichenschritt); ++n) {
+    const std::uint32_t letzter = std::min(step, Umriss::kLetzterZeichenschritt);
+    for (std::uint32_t n = 1; n <= letzter; ++n) {
         umriss.UmrissSchritt(n);
     }
-    QImage image = canvas.image();
+    QImage image(QSize(kBildSeite, kBildSeite) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    bildZeichnen(painter, letzter > 0 ? umriss.ecken(letzter) : std::span<const TPoint>(), Bildform::Umriss,
+                 QRectF(0, 0, kBildSeite, kBildSeite));
+    return image;
+}
+
+} // namespace
+
+QImage pictureAfterStep(std::uint32_t step, qreal ratio, Bildform form)
+{
+    QImage image;
+    if (form == Bildform::Umriss) {
+        image = umrissBild(step, ratio);
+    } else {
+        // The picture is everything painted since the reset: replaying each step's polygon
+        // keeps the pixels that a later, rounded outline would not cover again.
+        ImageCanvas canvas(ratio);
+        Umriss umriss(canvas);
+        umriss.UmrissZuruecksetzen();
+        for (std::uint32_t n = 1; n <= std::min(step, Umriss::kLetzterZeichenschritt); ++n) {
+            umriss.UmrissSchritt(n);
+        }
+        image = canvas.image();
+    }
     constexpr qreal kPunkteJeMeterBei96dpi = 96 / 0.0254;
     const int dotsPerMeter = static_cast<int>(std::lround(kPunkteJeMeterBei96dpi * ratio));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     return image;
+}
+
+void bildZeichnen(QPainter& painter, std::span<const TPoint> ecken, Bildform form, const QRectF& wo)
+{
+    const double massstab = wo.width() / kBildSeite;
+    const bool umriss = form == Bildform::Umriss;
+    painter.save();
+    painter.fillRect(wo, toQColor(umriss ? kUmrissGrund : clMaroon));
+    if (!ecken.empty()) {
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(ecken.size()));
+        for (const TPoint& ecke : ecken) {
+            polygon << QPointF(wo.left() + (ecke.x + 0.5) * massstab, wo.top() + (ecke.y + 0.5) * massstab);
+        }
+        if (umriss) {
+            QPen linie(toQColor(kUmrissLinie), kUmrissBreite * massstab);
+            linie.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(linie);
+            painter.setBrush(Qt::NoBrush);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(toQColor(clCream));
+        }
+        painter.drawPolygon(polygon, Qt::OddEvenFill);
+    }
+    painter.restore();
 }
 
 QByteArray pngBytes(const QImage& image)

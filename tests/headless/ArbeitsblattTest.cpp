@@ -8,6 +8,7 @@
 #include "form/FormElements.h"
 #include "form/VerlaufExport.h"
 #include "statistics/Verlauf.h"
+#include "tests/PopplerText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <array>
-#include <cstdio>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,17 +23,8 @@
 namespace zackenstern::headless {
 namespace {
 
-// What `command` prints on standard output.
-std::string ausgabe(const std::string& command)
-{
-    std::string text;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::array<char, 4096> puffer{};
-    for (std::size_t n = 0; pipe && (n = std::fread(puffer.data(), 1, puffer.size(), pipe.get())) > 0;) {
-        text.append(puffer.data(), n);
-    }
-    return text;
-}
+using zackenstern::testing::pdfSeite1;
+using zackenstern::testing::pdfSeiten;
 
 class Arbeitsblatt : public ::testing::Test {
 protected:
@@ -47,15 +36,7 @@ protected:
             session.run(ActionLine{UserAction::Schritt});
         }
         EXPECT_EQ(session.run(PdfLine{pdf}), "");
-        std::vector<std::string> seiten;
-        std::istringstream text(ausgabe("pdftotext -layout '" + pdf + "' -"));
-        for (std::string seite; std::getline(text, seite, '\f');) {
-            seiten.push_back(seite);
-        }
-        if (!seiten.empty() && seiten.back().find_first_not_of("\n ") == std::string::npos) {
-            seiten.pop_back();
-        }
-        return seiten;
+        return pdfSeiten(pdf);
     }
 
     QTemporaryDir dir;
@@ -116,20 +97,18 @@ TEST_F(Arbeitsblatt, ThePictureInTheWindowsColoursOrAsTheOutlineAlone)
     }
     ASSERT_EQ(session.run(PdfLine{pdf}), ""); // as the driver makes it, with what text needs
     struct Form {
-        Blattfarben farben;
+        Bildform form;
         QRgb ecke;
         QRgb mitte;
     };
-    for (const Form f : {Form{Blattfarben::Fenster, qRgb(128, 0, 0), qRgb(255, 251, 240)},
-                         Form{Blattfarben::Umriss, qRgb(255, 255, 255), qRgb(255, 255, 255)}}) {
+    for (const Form f : {Form{Bildform::Fenster, qRgb(128, 0, 0), qRgb(255, 251, 240)},
+                         Form{Bildform::Umriss, qRgb(255, 255, 255), qRgb(255, 255, 255)}}) {
         QFile datei(QString::fromStdString(pdf));
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-        datei.write(arbeitsblattPdf(session.form(), f.farben));
+        datei.write(arbeitsblattPdf(session.form(), f.form));
         datei.close();
         // 72 dpi: a pixel per point; the picture's 300 points stand at (42, 117).
-        const std::string png = dir.filePath("seite").toStdString();
-        ausgabe("pdftoppm -r 72 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + png + "'");
-        const QImage seite(QString::fromStdString(png + ".png"));
+        const QImage seite = pdfSeite1(pdf, dir.filePath("seite").toStdString());
         ASSERT_FALSE(seite.isNull());
         EXPECT_EQ(seite.pixel(50, 125), f.ecke);
         EXPECT_EQ(seite.pixel(42 + 150, 117 + 150), f.mitte);
@@ -138,7 +117,7 @@ TEST_F(Arbeitsblatt, ThePictureInTheWindowsColoursOrAsTheOutlineAlone)
             const QRgb p = seite.pixel(x, 117 + 120);
             schwarz += qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100 ? 1 : 0;
         }
-        EXPECT_EQ(schwarz > 0, f.farben == Blattfarben::Umriss) << "the outline in black";
+        EXPECT_EQ(schwarz > 0, f.form == Bildform::Umriss) << "the outline in black";
     }
 }
 

@@ -3,6 +3,7 @@
 // error box of a failed save.
 
 #include "tests/window/WindowFixture.h"
+#include "tests/window/Dialogs.h"
 
 #include "form/VerlaufExport.h"
 #include "geometry/UmrissSvg.h"
@@ -31,49 +32,6 @@
 
 namespace zackenstern::testing {
 namespace {
-
-// Runs `respond` on the next modal widget (a dialog or a message box) once it shows, unless
-// `owner` goes first.
-void whenModalShows(QObject* owner, std::function<void(QWidget*)> respond)
-{
-    auto* poll = new QTimer(owner);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, respond = std::move(respond), tries = 0]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal || ++tries > 1000) {
-            poll->stop();
-            poll->deleteLater();
-        }
-        if (modal) {
-            respond(modal);
-        }
-    });
-    poll->start();
-}
-
-// In a save dialog: picks `filter` from the list of types as a user does, with the arrow keys,
-// then `file`, and accepts.
-void choose(QWidget* modal, const QString& filter, const QString& file)
-{
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    if (!filter.isEmpty()) {
-        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-        ASSERT_NE(types, nullptr);
-        for (int i = 0; i < types->count() && types->currentText() != filter; ++i) {
-            QTest::keyClick(types, Qt::Key_Down);
-        }
-        ASSERT_EQ(types->currentText(), filter);
-    }
-    dialog->selectFile(file);
-    static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, which checks the name
-}
-
-QByteArray contents(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
 
 class VerlaufTest : public MainWindowTest {
 protected:
@@ -392,18 +350,11 @@ TEST_F(VerlaufTest, AFailedSaveShowsWhyAndLeavesNoFile)
     };
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
     for (const Case& c : cases) {
-        QString shown;
-        QString why;
-        whenModalShows(&window(), [&](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                shown = box->text();
-                why = box->informativeText();
-                box->accept();
-            }
-        });
-        EXPECT_FALSE(c.save(c.file));
-        EXPECT_EQ(shown, QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.").arg(c.file));
-        EXPECT_EQ(why, c.reason);
+        bool saved = true;
+        const ShownBox shown = boxDuring(&window(), [&] { saved = c.save(c.file); });
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(shown.text, QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.").arg(c.file));
+        EXPECT_EQ(shown.why, c.reason);
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("bild.png"))).isEmpty());
