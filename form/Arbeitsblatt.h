@@ -1,6 +1,10 @@
 #pragma once
 
 #include "form/Fenster.h"
+#include "form/Tabelle.h"
+#include "geometry/Bildform.h"
+
+#include <array>
 
 #include <cstdint>
 #include <string>
@@ -29,5 +33,21 @@ inline std::string blattFuss()
 {
     return std::string(kFenstertitel) + " " ZACKENSTERN_VERSION;
 }
+
+// The two forms of the picture as a dialog names them: after a file type in a save dialog's
+// filter (the window's colours are what the window shows, so they need no words there), and as
+// a choice in the print dialog; in the order of Bildform.
+struct BildformText {
+    Bildform form;
+    std::string_view filterZusatz;
+    std::string_view wahl;
+    std::string_view name; // the choice's element name
+};
+inline constexpr std::array<BildformText, 2> kBildformTexte{{
+    {Bildform::Fenster, "", "In den Farben des Fensters", "Bildform_Fenster"},
+    {Bildform::Umriss, ", nur Umriss schwarz auf weiß", "Nur der Umriss, schwarz auf weiß (spart Tinte)",
+     "Bildform_Umriss"},
+}};
+static_assert(inReihenfolge(kBildformTexte, &BildformText::form), "kBildformTexte must be in the order of Bildform");
 
 } // namespace zackenstern

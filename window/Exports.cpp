@@ -1,5 +1,6 @@
 #include "window/Exports.h"
 
+#include "form/Arbeitsblatt.h"
 #include "form/Fenster.h"
 #include "form/TForm1.h"
 #include "form/VerlaufExport.h"
@@ -32,31 +33,15 @@ namespace zackenstern {
 
 namespace {
 
-// The two forms as the dialogs name them: after a file type in a save dialog's filter (the
-// window's colours are what the window shows, so they need no words there), and as a choice
-// in the print dialog.
-struct FormText {
-    Bildform form;
-    const char* filter;
-    const char* choice;
-    const char* objectName; // of the choice's button
-};
-
-constexpr std::array<FormText, 2> kFormTexts{{
-    {Bildform::Fenster, "", "In den Farben des Fensters", "Bildform_Fenster"},
-    {Bildform::Umriss, ", nur Umriss schwarz auf weiß", "Nur der Umriss, schwarz auf weiß (spart Tinte)",
-     "Bildform_Umriss"},
-}};
-
-const FormText& textOf(Bildform form)
+const BildformText& textOf(Bildform form)
 {
-    return form == Bildform::Umriss ? kFormTexts[1] : kFormTexts[0];
+    return kBildformTexte[static_cast<std::size_t>(form)];
 }
 
 // A save dialog's filter: "PNG-Bild, 1008 × 1008 Pixel (*.png)" and the like, with the form.
 QString filterText(const QString& type, Bildform form, const char* suffix)
 {
-    return type + fromUtf8(textOf(form).filter) + QStringLiteral(" (*.%1)").arg(QString::fromLatin1(suffix));
+    return type + fromUtf8(textOf(form).filterZusatz) + QStringLiteral(" (*.%1)").arg(QString::fromLatin1(suffix));
 }
 
 struct PictureFilter {
@@ -271,10 +256,10 @@ void Exports::askAndPrint(QWidget* parent, QPrinter& printer)
     auto* page = new QWidget;
     page->setWindowTitle(QStringLiteral("Bild"));
     auto* layout = new QVBoxLayout(page);
-    std::array<QRadioButton*, kFormTexts.size()> choices{};
-    for (std::size_t i = 0; i < kFormTexts.size(); ++i) {
-        choices[i] = new QRadioButton(fromUtf8(kFormTexts[i].choice), page);
-        choices[i]->setObjectName(QString::fromLatin1(kFormTexts[i].objectName));
+    std::array<QRadioButton*, kBildformTexte.size()> choices{};
+    for (std::size_t i = 0; i < kBildformTexte.size(); ++i) {
+        choices[i] = new QRadioButton(fromUtf8(kBildformTexte[i].wahl), page);
+        choices[i]->setObjectName(fromUtf8(kBildformTexte[i].name));
         layout->addWidget(choices[i]);
     }
     layout->addStretch();
@@ -300,8 +285,8 @@ void Exports::askAndPrint(QWidget* parent, QPrinter& printer)
         return;
     }
     Bildform form = Bildform::Fenster;
-    for (std::size_t i = 0; i < kFormTexts.size(); ++i) {
-        form = choices[i]->isChecked() ? kFormTexts[i].form : form;
+    for (std::size_t i = 0; i < kBildformTexte.size(); ++i) {
+        form = choices[i]->isChecked() ? kBildformTexte[i].form : form;
     }
     // "Print to file" goes through the file writer, as every other file does.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
@@ -332,7 +317,7 @@ void Exports::askAndSaveWorksheet(QWidget* parent)
     QFileDialog dialog(parent, QStringLiteral("Als PDF speichern"));
     dialog.setObjectName(QStringLiteral("Dialog_PdfSpeichern"));
     QStringList filters;
-    for (const FormText& f : kFormTexts) {
+    for (const BildformText& f : kBildformTexte) {
         filters << pdfFilter(f.form);
     }
     dialog.setNameFilters(filters);

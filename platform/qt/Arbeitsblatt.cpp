@@ -1,5 +1,7 @@
 #include "platform/qt/Arbeitsblatt.h"
 
+#include "form/Arbeitsblatt.h"
+
 #include "form/Fenster.h"
 #include "form/TForm1.h"
 #include "form/VerlaufExport.h"
@@ -181,9 +183,9 @@ bool arbeitsblattZeichnen(QPagedPaintDevice& device, const TForm1& form, Bildfor
     p.setFont(schrift(20, true));
     p.drawText(QPointF(kRand, kRand + 18), arbeitsblattTitel(form));
     p.setFont(schrift(11));
-    p.drawText(QPointF(kRand, kRand + 52), QStringLiteral("Name:"));
+    p.drawText(QPointF(kRand, kRand + 52), fromUtf8(kBlattName));
     p.drawLine(QPointF(kRand + 40, kRand + 54), QPointF(kRand + 300, kRand + 54));
-    p.drawText(QPointF(kRand + 320, kRand + 52), QStringLiteral("Datum:"));
+    p.drawText(QPointF(kRand + 320, kRand + 52), fromUtf8(kBlattDatum));
     p.drawLine(QPointF(kRand + 365, kRand + 54), QPointF(kRand + kInnen, kRand + 54));
 
     const QRectF bildRahmen(kRand, kRand + 75, kBildSeitePt, kBildSeitePt);
@@ -208,16 +210,16 @@ bool arbeitsblattZeichnen(QPagedPaintDevice& device, const TForm1& form, Bildfor
         gezeigt += tabelle(p, schrift, spalten, verlauf, gezeigt, seite == 1 ? kTabelleSeite1 : kTabelleSonst);
         p.setFont(schrift(8));
         const QRectF fuss(kRand, kFussOben, kInnen, 12);
-        p.drawText(fuss, Qt::AlignLeft | Qt::AlignVCenter,
-                   fromUtf8(kFenstertitel) + QStringLiteral(" " ZACKENSTERN_VERSION));
-        p.drawText(fuss, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
+        p.drawText(fuss, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(blattFuss()));
+        p.drawText(fuss, Qt::AlignRight | Qt::AlignVCenter,
+                   fromUtf8(kBlattSeite) + QString::number(seite) + fromUtf8(kBlattVon) + QString::number(seiten));
     }
     return p.end();
 }
 
 QString arbeitsblattTitel(const TForm1& form)
 {
-    return fromUtf8(kFenstertitel) + QStringLiteral(" – Schritt %1").arg(form.AnzahlSchritte());
+    return QString::fromStdString(blattTitel(form.AnzahlSchritte()));
 }
 
 QByteArray arbeitsblattPdf(const TForm1& form, Bildform bildform, const QPageSize& papier)
@@ -229,7 +231,7 @@ QByteArray arbeitsblattPdf(const TForm1& form, Bildform bildform, const QPageSiz
         QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(papier, QPageLayout::Portrait, QMarginsF()));
         writer.setResolution(300);
-        writer.setCreator(fromUtf8(kFenstertitel) + QStringLiteral(" " ZACKENSTERN_VERSION));
+        writer.setCreator(QString::fromStdString(blattFuss()));
         writer.setTitle(arbeitsblattTitel(form));
         arbeitsblattZeichnen(writer, form, bildform);
     }
