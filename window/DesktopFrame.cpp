@@ -161,7 +161,7 @@ QRect startFrame(QMargins frame, QSize bars, QRect available, qreal zoom)
     return inAvailable(kOuterPosition, outerSizeFor(frame, bars, zoom), available);
 }
 
-QRect verlaufFrame(QRect main, QRect picture, QRect available, QSize size)
+QRect verlaufFrame(QRect main, QRect picture, QRect controls, QRect available, QSize size)
 {
     size = size.boundedTo(available.size());
     const QPoint beside(main.right() + 1, main.top());
@@ -191,13 +191,14 @@ QRect verlaufFrame(QRect main, QRect picture, QRect available, QSize size)
         const QRect both = a.intersected(b);
         return static_cast<qint64>(both.width()) * both.height();
     };
-    std::optional<std::pair<std::array<qint64, 3>, QRect>> best;
+    std::optional<std::pair<std::array<qint64, 4>, QRect>> best;
     for (const int x : xs) {
         for (const int y : ys) {
             const QRect place(QPoint(x, y), size);
             const qint64 dx = x - beside.x();
             const qint64 dy = y - beside.y();
-            const std::array<qint64, 3> cost{covered(place, picture), covered(place, main), dx * dx + dy * dy};
+            const std::array<qint64, 4> cost{covered(place, picture), covered(place, controls), covered(place, main),
+                                             dx * dx + dy * dy};
             if (!best || cost < best->first) {
                 best.emplace(cost, place);
             }

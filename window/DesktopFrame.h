@@ -52,10 +52,12 @@ inline constexpr QSize kVerlaufGroesse{576, 480};
 // a main window whose outer rectangle is `main` and whose picture lies at `picture`, on a screen
 // whose free area is `available`, all in the same coordinates. The window is no larger than
 // `available` and lies inside it. Of the places there it takes one that covers the least of the
-// picture; of those, one that covers the least of the main window; of those, the nearest to the
+// picture; of those, one that covers the least of `controls` (the clickable labels, which a
+// teacher keeps using); of those, one that covers the least of the main window; of those, the
+// nearest to the
 // place right of the main window, level with its top. So where the screen has room beside the
 // main window, it opens beside it, on the right where it can.
-QRect verlaufFrame(QRect main, QRect picture, QRect available, QSize size);
+QRect verlaufFrame(QRect main, QRect picture, QRect controls, QRect available, QSize size);
 
 // Gives `window` the start frame (see startFrame) for a desktop frame of `frame`, on the
 // screen at kOuterPosition. `window` must have its central widget and menu bar.

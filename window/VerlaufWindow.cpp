@@ -262,11 +262,14 @@ void VerlaufWindow::place()
     const QRect mainClient = main->geometry();
     const QMargins frame(mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
                          mainFrame.right() - mainClient.right(), mainFrame.bottom() - mainClient.bottom());
-    QRect picture = mainClient;
-    if (const auto* image = main->findChild<QWidget*>(fromUtf8(name(Element::Image1)))) {
-        picture = QRect(image->mapToGlobal(QPoint(0, 0)), image->size()).intersected(mainClient);
-    }
-    const QRect outer = verlaufFrame(mainFrame, picture, main->screen()->availableGeometry(),
+    // Where an element shows on the screen; nothing where it is scrolled out of view.
+    const auto onScreen = [&](Element e) {
+        const auto* w = main->findChild<QWidget*>(fromUtf8(name(e)));
+        return w != nullptr ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersected(mainClient) : QRect();
+    };
+    const QRect picture = onScreen(Element::Image1);
+    const QRect controls = onScreen(Element::Label_Schritt).united(onScreen(Element::Label_Automatik));
+    const QRect outer = verlaufFrame(mainFrame, picture, controls, main->screen()->availableGeometry(),
                                      size().grownBy(frame));
     setGeometry(outer.marginsRemoved(frame));
 }

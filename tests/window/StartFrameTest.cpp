@@ -55,6 +55,8 @@ TEST(StartFrameTest, VerlaufOpensBesideTheMainWindowOrCoversItsPictureLeast)
 {
     const QSize size = kVerlaufGroesse + QSize(8, 27); // 584 x 507 with the same frame
     const auto picture = [](QRect main) { return QRect(main.topLeft() + QPoint(13, 51), QSize(504, 504)); };
+    // "Schritt N" above "Automatik ein", 130 px wide, from 550, 420 in the client area.
+    const auto controls = [](QRect main) { return QRect(main.topLeft() + QPoint(554, 462), QSize(130, 78)); };
     const QRect start(kOuterPosition, kOuterSize);
     struct Case {
         const char* screen;
@@ -73,10 +75,11 @@ TEST(StartFrameTest, VerlaufOpensBesideTheMainWindowOrCoversItsPictureLeast)
          {172, 600, 780, 570}, {952, 573, 584, 507}},
         {"1920 x 1080, main window at the bottom edge, screen too narrow beside it: above",
          {0, 0, 1920, 1080}, {400, 510, 1300, 570}, {1336, 3, 584, 507}},
-        // No room beside: right of the picture, over as little of the main window as there is.
-        {"1280 x 1024: the picture stays free", {0, 0, 1280, 1024}, start, {696, 517, 584, 507}},
+        // No room beside: right of the picture, above "Schritt N" and "Automatik ein", over the
+        // figures, which the table shows too.
+        {"1280 x 1024: the picture and the controls stay free", {0, 0, 1280, 1024}, start, {696, 0, 584, 507}},
         {"1280 x 1024 as the second screen", {1920, 0, 1280, 1024}, start.translated(1920, 0),
-         {2616, 517, 584, 507}},
+         {2616, 0, 584, 507}},
         // The picture's top right corner, 249 x 297 of its 504 x 504 pixels.
         {"1024 x 768", {0, 0, 1024, 768}, start, {440, 0, 584, 507}},
         {"1024 x 768 with a 32 px panel at the top", {0, 32, 1024, 736}, start, {440, 32, 584, 507}},
@@ -85,7 +88,7 @@ TEST(StartFrameTest, VerlaufOpensBesideTheMainWindowOrCoversItsPictureLeast)
         {"1024 x 768 at 200 %", {0, 0, 512, 384}, {0, 0, 512, 384}, {0, 0, 512, 384}},
     };
     for (const Case& c : cases) {
-        const QRect placed = verlaufFrame(c.main, picture(c.main), c.available, size);
+        const QRect placed = verlaufFrame(c.main, picture(c.main), controls(c.main), c.available, size);
         EXPECT_EQ(placed, c.expected) << c.screen;
         EXPECT_TRUE(c.available.contains(placed)) << c.screen;
     }

@@ -111,11 +111,16 @@ TEST_F(VerlaufTest, OpensBesideTheMainWindowOnTheScreenAndKeepsItsPlace)
     const QRect available = window().screen()->availableGeometry();
     const QWidget* image = element<QWidget>("Image1");
     const QRect picture(image->mapToGlobal(QPoint(0, 0)), image->size());
+    const auto onScreen = [this](const char* name) {
+        const QWidget* w = element<QWidget>(name);
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersected(window().geometry());
+    };
+    const QRect controls = onScreen("Label_Schritt").united(onScreen("Label_Automatik"));
     const QRect placed = verlauf()->frameGeometry();
     // A screen smaller than the window's least size (at twice the density, the test screen is
     // 400 px wide) gets the window at that size, from the free area's top left corner.
     if (verlauf()->minimumSizeHint().boundedTo(available.size()) == verlauf()->minimumSizeHint()) {
-        EXPECT_EQ(placed, verlaufFrame(window().frameGeometry(), picture, available, placed.size()));
+        EXPECT_EQ(placed, verlaufFrame(window().frameGeometry(), picture, controls, available, placed.size()));
         EXPECT_TRUE(available.contains(placed));
         EXPECT_EQ(verlauf()->size(), kVerlaufGroesse.boundedTo(available.size()));
     } else {
