@@ -156,16 +156,18 @@ function menuEintrag(eintrag) {
 }
 
 // "Drucken …" asks for the picture's form first, as the desktop's print dialog does, with the
-// window's colours chosen; its "Drucken" prints (see druckDialogGeschlossen).
+// window's colours chosen; its "Drucken" prints (see druckDialogAntwort).
 function druckDialogOeffnen() {
   document.getElementById(motor.aufbau.bildformen[0].name).checked = true;
-  druckDialog.returnValue = '';
   druckDialog.showModal();
 }
 
-// Esc and "Abbrechen" leave the form as it was and print nothing.
-function druckDialogGeschlossen() {
-  if (druckDialog.returnValue !== 'drucken') {
+// "Drucken" closes the dialog and prints at once, in the form chosen; "Abbrechen" (and Esc,
+// which the dialog takes itself) leave the form as it was and print nothing.
+function druckDialogAntwort(ereignis) {
+  ereignis.preventDefault();
+  druckDialog.close();
+  if (ereignis.submitter?.value !== 'drucken') {
     return;
   }
   blatt.bildform = motor.aufbau.bildformen.find((form) => document.getElementById(form.name).checked);
@@ -184,7 +186,7 @@ function druckDialogBauen() {
     label.append(knopf, form.text);
     wahl.append(label);
   }
-  druckDialog.addEventListener('close', druckDialogGeschlossen);
+  druckDialog.querySelector('form').addEventListener('submit', druckDialogAntwort);
 }
 
 // Full screen through the browser: the page follows 'fullscreenchange' (vollbildGeaendert),
