@@ -21,7 +21,7 @@ std::string cssFarbe(TColor c)
 
 std::string umrissSvg(std::span<const TPoint> ecken, Bildform form)
 {
-    const bool umriss = form == Bildform::Umriss;
+    const BildformFarben farben = bildformFarben(form);
     const std::string seite = std::to_string(kBildSeite);
     std::string svg;
     svg.reserve(200 + 10 * ecken.size());
@@ -29,12 +29,11 @@ std::string umrissSvg(std::span<const TPoint> ecken, Bildform form)
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
         + seite + "\" height=\"" + seite + "\" viewBox=\"0 0 " + seite + ' ' + seite + "\">\n";
     svg += "<rect x=\"0\" y=\"0\" width=\"" + seite + "\" height=\"" + seite + "\" fill=\""
-        + cssFarbe(umriss ? kUmrissGrund : clMaroon) + "\"/>\n";
+        + cssFarbe(farben.grund) + "\"/>\n";
     if (!ecken.empty()) {
-        const std::string creme = cssFarbe(clCream);
-        const std::string fuellung = umriss ? "none" : creme;
-        const std::string linie = umriss ? cssFarbe(kUmrissLinie) : creme;
-        const std::string breite = std::to_string(umriss ? kUmrissBreite : 1);
+        const std::string fuellung = farben.fuellung ? cssFarbe(*farben.fuellung) : "none";
+        const std::string linie = cssFarbe(farben.linie);
+        const std::string breite = std::to_string(farben.linienbreite);
         svg += "<polygon fill=\"" + fuellung + "\" fill-rule=\"evenodd\" stroke=\"" + linie + "\" stroke-width=\""
             + breite + "\" stroke-linejoin=\"miter\" stroke-miterlimit=\"2\" points=\"";
         for (std::size_t i = 0; i < ecken.size(); ++i) {

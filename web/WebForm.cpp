@@ -256,7 +256,22 @@ std::string aufbauJson()
     json.feld("vollbildHinweisMs").zahl(kVollbildHinweisMs).roh(",");
     json.feld("blatt").roh("{").feld("name").text(kBlattName).roh(",").feld("datum").text(kBlattDatum).roh(",");
     json.feld("seite").text(kBlattSeite).roh(",").feld("von").text(kBlattVon).roh(",");
-    json.feld("fuss").text(blattFuss()).roh("}}");
+    json.feld("fuss").text(blattFuss()).roh("},");
+    // The printed picture's forms, in the order of Bildform: the choice's element name and
+    // text, and how the form draws (bildformFarben; no "fuellung" where the figure is not filled).
+    json.feld("bildformen").roh("[");
+    for (const BildformText& b : kBildformTexte) {
+        const BildformFarben farben = bildformFarben(b.form);
+        json.roh(b.form == kBildformTexte.front().form ? "{" : ",{");
+        json.feld("name").text(b.name).roh(",").feld("text").text(b.wahl).roh(",");
+        json.feld("umriss").wahr(b.form == Bildform::Umriss).roh(",");
+        json.feld("grund").zahl(farben.grund).roh(",");
+        if (farben.fuellung) {
+            json.feld("fuellung").zahl(*farben.fuellung).roh(",");
+        }
+        json.feld("linie").zahl(farben.linie).roh(",").feld("linienbreite").zahl(farben.linienbreite).roh("}");
+    }
+    json.roh("]}");
     return json.fertig();
 }
 

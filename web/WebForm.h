@@ -32,7 +32,8 @@ struct WebProgram {
 // The window's description (form/Fenster.h): every element with its place, look, text and
 // accessible name, the menus with their shortcuts, the colours and fonts; the clickable labels
 // with the action a click performs, the user actions by name, the picture's side, the number of
-// outline entries and the timer's interval. Colours are TColor numbers.
+// outline entries and the timer's interval; the worksheet's texts and the printed picture's
+// forms, each with its choice's name and text and its colours. Colours are TColor numbers.
 std::string aufbauJson();
 // The form's state after a handler: every label's caption, visibility, accessible name and
 // (for the clickable labels) colour, the instruction panel, the step count, whether Timer1

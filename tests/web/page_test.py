@@ -10,6 +10,7 @@ from the page as it shows itself.
 """
 
 import base64
+import collections
 import functools
 import http.server
 import json
@@ -31,6 +32,7 @@ GOLDEN = pathlib.Path(__file__).resolve().parent / 'golden'
 
 CREAM = (255, 251, 240)
 MAROON = (128, 0, 0)
+WHITE = (255, 255, 255)
 LABEL = 'rgb(255, 255, 220)'
 LABEL_LIT = 'rgb(255, 224, 128)'
 
@@ -117,6 +119,23 @@ for (let j = r; j < seite - r; ++j) {
 }
 return [falsch, geprueft, drinnen];
 '''
+
+
+def printed_picture(pdf, box=None):
+    """The colours in the picture's area of page 1 of `pdf`, rendered at a pixel a point: a
+    Counter of (r, g, b), and the area (left, top, right, bottom). Unless `box` gives it, the
+    area is where the maroon pixels are."""
+    ppm = subprocess.run(['pdftoppm', '-r', '72', '-f', '1', '-l', '1', '-'], input=pdf,
+                         capture_output=True, check=True).stdout
+    _, width, height, _, pixels = ppm.split(maxsplit=4)
+    width, height = int(width), int(height)
+    colour = lambda x, y: tuple(pixels[3 * (y * width + x):3 * (y * width + x) + 3])
+    if box is None:
+        maroon = [(x, y) for y in range(height) for x in range(width) if colour(x, y) == MAROON]
+        box = (min(x for x, _ in maroon), min(y for _, y in maroon),
+               max(x for x, _ in maroon) + 1, max(y for _, y in maroon) + 1)
+    left, top, right, bottom = box
+    return collections.Counter(colour(x, y) for y in range(top, bottom) for x in range(left, right)), box
 
 
 class Page(unittest.TestCase):
@@ -591,17 +610,16 @@ class Classroom(Page):
         self.assertTrue(self.shown('MainMenu1'))
 
     def test_the_printed_worksheet(self):
-        # Ctrl+P and the menu entry print through the browser.
-        self.js('window.gedruckt = 0; window.print = () => ++window.gedruckt;')
-        self.key('p', Keys.CONTROL)
-        self.click('MainMenu_Spiel')
-        self.click('MainMenu_SpielDrucken')
-        self.assertEqual(self.js('return window.gedruckt'), 2)
-        self.assertIsNone(self.js('return document.getElementById("MainMenu_SpielPdf")'))
-        # 36 steps: the table of 37 rows continues on a second page under its header row.
+        # 36 steps: the table of 37 rows continues on a second page under its header row. Before
+        # any choice, the picture is printed in the window's colours, a 300 pt square.
         self.js('for (let k = 0; k < 36; ++k) Label_Schritt.click();')
-        pdf = self.browser.execute_cdp_cmd('Page.printToPDF', {'preferCSSPageSize': True})
-        text = subprocess.run(['pdftotext', '-layout', '-', '-'], input=base64.b64decode(pdf['data']),
+        pdf = self.print_to_pdf()
+        colours, box = printed_picture(pdf)
+        self.assertEqual((box[2] - box[0], box[3] - box[1]), (300, 300))
+        area = 300 * 300
+        self.assertGreater(colours[MAROON] + colours[CREAM], 0.95 * area)
+        self.assertGreater(min(colours[MAROON], colours[CREAM]), 0.2 * area)
+        text = subprocess.run(['pdftotext', '-layout', '-', '-'], input=pdf,
                               capture_output=True, check=True).stdout.decode()
         pages = [page for page in text.split('\f') if page.strip()]
         self.assertEqual(len(pages), 2)
@@ -623,6 +641,45 @@ class Classroom(Page):
             self.assertIn(header, ' '.join(page.split()))
         rows = [line.split() for line in text.splitlines()]
         self.assertEqual([row[0] for row in rows if len(row) >= 7 and row[0].isdigit()], [str(n) for n in range(37)])
+
+        # "Drucken …" and Ctrl+P ask for the form first, the window's colours chosen; Esc and
+        # "Abbrechen" print nothing (and Esc does not end the program), "Drucken" prints. Here
+        # the outline is chosen from the keyboard.
+        self.js('window.gedruckt = 0; window.print = () => ++window.gedruckt;')
+        choices = [['Bildform_Fenster', 'In den Farben des Fensters', True],
+                   ['Bildform_Umriss', 'Nur der Umriss, schwarz auf weiß (spart Tinte)', False]]
+        outline = ((Keys.TAB, Keys.SHIFT), Keys.ARROW_DOWN, Keys.TAB, Keys.ENTER)
+        for opened, keys, printed in (('Strg+P', (Keys.ESCAPE,), 0), ('menu', None, 0), ('Strg+P', outline, 1),
+                                      ('menu', (Keys.ESCAPE,), 1)):
+            with self.subTest(opened=opened, keys=keys):
+                if opened == 'menu':
+                    self.click('MainMenu_Spiel')
+                    self.click('MainMenu_SpielDrucken')
+                else:
+                    self.key('p', Keys.CONTROL)
+                self.assertTrue(self.shown('Druckdialog'))
+                self.assertEqual(self.text('Druckdialog_Titel'), 'Drucken')
+                self.assertEqual(self.js('''
+                    return [...Druckdialog.querySelectorAll('[type=radio]')]
+                           .map((k) => [k.id, k.labels[0].textContent, k.checked]);'''), choices)
+                if keys is None:
+                    self.click('Druckdialog_Abbrechen')
+                for key in keys or ():
+                    self.key(*key) if isinstance(key, tuple) else self.key(key)
+                self.assertFalse(self.shown('Druckdialog'))
+                self.assertEqual(self.js('return window.gedruckt'), printed)
+                self.assertTrue(self.shown('Form1'))
+        self.assertIsNone(self.js('return document.getElementById("MainMenu_SpielPdf")'))
+        # A print from the browser's own menu takes the last choice: the outline, black on white.
+        colours, _ = printed_picture(self.print_to_pdf(), box)
+        self.assertEqual(colours[MAROON] + colours[CREAM], 0)
+        self.assertTrue(all(r == g == b for r, g, b in colours), 'only greys')
+        self.assertGreater(colours[WHITE], 0.8 * area)
+        self.assertGreater(sum(n for (r, _, _), n in colours.items() if r < 128), 1000)
+
+    def print_to_pdf(self):
+        pdf = self.browser.execute_cdp_cmd('Page.printToPDF', {'preferCSSPageSize': True})
+        return base64.b64decode(pdf['data'])
 
 
 class Viewports(Page):

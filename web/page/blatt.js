@@ -1,11 +1,21 @@
 // The worksheet that the page prints, as the desktop prints it: the heading, lines for a name
-// and a date, the picture as vectors (its outline in black on white, to save ink), the six
-// figures as the window shows them, and the history from step 0 on, whose header row the
+// and a date, the picture as vectors in the form the user chose (the window's colours, or the
+// outline in black on white to save ink), the six figures as the window shows them, and the history from step 0 on, whose header row the
 // browser repeats on every page; in the page's foot the program's name and version and the
 // page number. Every text comes from the engine (Motor.arbeitsblatt, aufbau.blatt); the layout
 // is the print style sheet's.
 
+import { cssFarbe } from './bild.js';
+
 const kSvg = 'http://www.w3.org/2000/svg';
+
+function svgElement(art, attribute) {
+  const element = document.createElementNS(kSvg, art);
+  for (const [name, wert] of Object.entries(attribute)) {
+    element.setAttribute(name, wert);
+  }
+  return element;
+}
 
 // `text` as a CSS string.
 function cssText(text) {
@@ -28,6 +38,9 @@ export class Arbeitsblatt {
   constructor(wurzel, aufbau) {
     this.wurzel = wurzel;
     this.aufbau = aufbau;
+    // The picture's form (an entry of aufbau.bildformen): the last one chosen, at first the
+    // window's colours. A print from the browser's own menu takes it as it is.
+    this.bildform = aufbau.bildformen[0];
     // The foot lies in the page's margin, which only an @page rule reaches.
     const blatt = aufbau.blatt;
     const fuss = new CSSStyleSheet();
@@ -84,26 +97,24 @@ export class Arbeitsblatt {
     this.wurzel.replaceChildren();
   }
 
-  // The picture as vectors: the outline through the corners' pixel centres, in black on white.
+  // The picture as vectors in the chosen form, the corners at their pixels' centres. Browsers
+  // print an SVG's fills, where they leave out backgrounds.
   bild(ecken) {
     const seite = this.aufbau.bildSeite;
-    const svg = document.createElementNS(kSvg, 'svg');
-    svg.setAttribute('viewBox', `0 0 ${seite} ${seite}`);
-    svg.setAttribute('role', 'img');
-    const rahmen = document.createElementNS(kSvg, 'rect');
-    for (const [name, wert] of [['width', seite], ['height', seite], ['fill', '#fff'], ['stroke', '#000'],
-                                ['stroke-width', 1.5]]) {
-      rahmen.setAttribute(name, wert);
-    }
-    svg.append(rahmen);
+    const form = this.bildform;
+    const svg = svgElement('svg', { viewBox: `0 0 ${seite} ${seite}`, role: 'img' });
+    svg.append(svgElement('rect', { width: seite, height: seite, fill: cssFarbe(form.grund) }));
     if (ecken) {
-      const umriss = document.createElementNS(kSvg, 'polygon');
-      for (const [name, wert] of [['points', ecken.trim()], ['transform', 'translate(0.5 0.5)'], ['fill', 'none'],
-                                  ['fill-rule', 'evenodd'], ['stroke', '#000'], ['stroke-width', 1],
-                                  ['stroke-linejoin', 'miter']]) {
-        umriss.setAttribute(name, wert);
-      }
-      svg.append(umriss);
+      svg.append(svgElement('polygon', {
+        points: ecken.trim(), transform: 'translate(0.5 0.5)',
+        fill: form.fuellung === undefined ? 'none' : cssFarbe(form.fuellung), 'fill-rule': 'evenodd',
+        stroke: cssFarbe(form.linie), 'stroke-width': form.linienbreite, 'stroke-linejoin': 'miter',
+      }));
+    }
+    // Where the white square meets the white page, a thin frame shows the picture's edge.
+    if (form.umriss) {
+      svg.append(svgElement('rect', { width: seite, height: seite, fill: 'none', stroke: cssFarbe(form.linie),
+                                   'stroke-width': 1.5 }));
     }
     return svg;
   }

@@ -17,6 +17,7 @@ let hinweisUhr = 0; // the timeout that fades the full-screen hint
 
 const uhr = new Uhr(() => behandeln(() => motor.tick()));
 const fehlerDialog = document.getElementById('Fehlermeldung');
+const druckDialog = document.getElementById('Druckdialog');
 
 // The browser's separators for its language, as the engine's raw settings: null where they
 // cannot be read, "" where the language writes none. The engine decides what is usable.
@@ -137,7 +138,7 @@ function menuEintrag(eintrag) {
     programmBeenden();
     break;
   case 'Drucken':
-    window.print(); // the worksheet is built on 'beforeprint'
+    druckDialogOeffnen();
     break;
   case 'Groesser':
     ansicht.zoomSetzen(motor.groessereStufe(ansicht.zoom));
@@ -152,6 +153,40 @@ function menuEintrag(eintrag) {
     vollbildUmschalten();
     break;
   }
+}
+
+// "Drucken …" asks for the picture's form first, as the desktop's print dialog does, with the
+// window's colours chosen; its "Drucken" prints (see druckDialogAntwort).
+function druckDialogOeffnen() {
+  document.getElementById(motor.aufbau.bildformen[0].name).checked = true;
+  druckDialog.showModal();
+}
+
+// "Drucken" closes the dialog and prints at once, in the form chosen; "Abbrechen" (and Esc,
+// which the dialog takes itself) leave the form as it was and print nothing.
+function druckDialogAntwort(ereignis) {
+  ereignis.preventDefault();
+  druckDialog.close();
+  if (ereignis.submitter?.value !== 'drucken') {
+    return;
+  }
+  blatt.bildform = motor.aufbau.bildformen.find((form) => document.getElementById(form.name).checked);
+  window.print(); // the worksheet is built on 'beforeprint'
+}
+
+// The choices of the print dialog, from the engine's description.
+function druckDialogBauen() {
+  const wahl = document.getElementById('Druckdialog_Bildform');
+  for (const form of motor.aufbau.bildformen) {
+    const knopf = document.createElement('input');
+    knopf.type = 'radio';
+    knopf.name = 'Bildform';
+    knopf.id = form.name;
+    const label = document.createElement('label');
+    label.append(knopf, form.text);
+    wahl.append(label);
+  }
+  druckDialog.querySelector('form').addEventListener('submit', druckDialogAntwort);
 }
 
 // Full screen through the browser: the page follows 'fullscreenchange' (vollbildGeaendert),
@@ -277,7 +312,7 @@ function hatModifikator(ereignis) {
 // The menu entries' shortcuts, wherever the focus is (the text box too), with the browser's own
 // meaning of those keys held back. An open menu takes Esc for itself, as on the desktop.
 function taste(ereignis) {
-  if (!ansicht || fehlerDialog.open) {
+  if (!ansicht || fehlerDialog.open || druckDialog.open) {
     return;
   }
   if (ereignis.key === 'Escape' && offenesMenu && !hatModifikator(ereignis)) {
@@ -330,6 +365,7 @@ async function seiteStarten() {
   document.addEventListener('fullscreenchange', vollbildGeaendert);
   blatt = new Arbeitsblatt(document.getElementById('Arbeitsblatt'), motor.aufbau);
   window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor.arbeitsblatt()) : blatt.leeren()));
+  druckDialogBauen();
   document.getElementById('VollbildHinweis').textContent = motor.aufbau.vollbildHinweis;
   document.getElementById('Fehlermeldung_Titel').textContent = motor.aufbau.titel;
   document.getElementById('Fehlermeldung_OK').addEventListener('click', () => fehlerDialog.close());
