@@ -62,23 +62,24 @@ QImage pictureAfterStep(std::uint32_t step, qreal ratio, Bildform form)
 void bildZeichnen(QPainter& painter, std::span<const TPoint> ecken, Bildform form, const QRectF& wo)
 {
     const double massstab = wo.width() / kBildSeite;
-    const bool umriss = form == Bildform::Umriss;
+    const BildformFarben farben = bildformFarben(form);
     painter.save();
-    painter.fillRect(wo, toQColor(umriss ? kUmrissGrund : clMaroon));
+    painter.fillRect(wo, toQColor(farben.grund));
     if (!ecken.empty()) {
         QPolygonF polygon;
         polygon.reserve(static_cast<qsizetype>(ecken.size()));
         for (const TPoint& ecke : ecken) {
             polygon << QPointF(wo.left() + (ecke.x + 0.5) * massstab, wo.top() + (ecke.y + 0.5) * massstab);
         }
-        if (umriss) {
-            QPen linie(toQColor(kUmrissLinie), kUmrissBreite * massstab);
+        if (farben.fuellung) {
+            // Filled, as the window shows it: the edge is the fill's own.
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(toQColor(*farben.fuellung));
+        } else {
+            QPen linie(toQColor(farben.linie), farben.linienbreite * massstab);
             linie.setJoinStyle(Qt::MiterJoin);
             painter.setPen(linie);
             painter.setBrush(Qt::NoBrush);
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(toQColor(clCream));
         }
         painter.drawPolygon(polygon, Qt::OddEvenFill);
     }
