@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/Fenster.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -41,9 +43,14 @@ constexpr EscWirkung escWirkung(bool vollbild)
     return vollbild ? EscWirkung::VollbildVerlassen : EscWirkung::Beenden;
 }
 
-// The hint shown at the top in full screen, and how long it stays before it fades.
+// The hint shown at the top in full screen, and how long it stays before it fades out over
+// kVollbildHinweisVergehenMs. It is drawn like a figure panel: kVollbildHinweisSchrift on
+// kFarbePanel with a raised bevel, 8 px from the top and 8 px inside its edges (at 100 %).
 inline constexpr std::string_view kVollbildHinweis = "Vollbild – mit F11 oder Esc zurück zum Fenster";
 inline constexpr int kVollbildHinweisMs = 4000;
+inline constexpr int kVollbildHinweisVergehenMs = 600;
+inline constexpr Schrift kVollbildHinweisSchrift{16, true};
+inline constexpr int kVollbildHinweisAbstand = 8;
 
 // The value of the desktop's option --zoom=PROZENT: a whole number of percent from kZoomMin to
 // kZoomMax, with or without a trailing "%". Nothing for anything else.

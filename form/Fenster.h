@@ -269,6 +269,9 @@ struct MenueEintrag {
     Element aktivMitLabel = Element::Client;
     Element textVomLabel = Element::Client;
     bool umschalter = false; // shows a check mark while on (full screen)
+    // Disabled in full screen, keys and the wheel included: full screen shows the largest zoom
+    // that fits, so the zoom steps wait for the window.
+    bool nurImFenster = false;
 };
 
 namespace fenster_detail {
@@ -292,10 +295,12 @@ inline constexpr std::array<MenueEintrag, 19> kMenues{{
      "Die Seite speichert ihr Arbeitsblatt über „Drucken …“ als PDF: der Druckdialog des Browsers bietet es an."},
     {"MainMenu_SpielBeenden", "MainMenu_Spiel", "beenden", Befehl::Beenden, {Taste::Escape}, true, true},
     {"MainMenu_Ansicht", "", "Ansicht", Befehl::Menue},
-    {"MainMenu_AnsichtGroesser", "MainMenu_Ansicht", "Größer", Befehl::Groesser, {Taste::Plus, true}, true, false,
-     {}, fenster_detail::kGroesserTasten},
-    {"MainMenu_AnsichtKleiner", "MainMenu_Ansicht", "Kleiner", Befehl::Kleiner, {Taste::Minus, true}},
-    {"MainMenu_AnsichtOriginal", "MainMenu_Ansicht", "Originalgröße", Befehl::Originalgroesse, {Taste::Null, true}},
+    {.name = "MainMenu_AnsichtGroesser", .menue = "MainMenu_Ansicht", .text = "Größer", .befehl = Befehl::Groesser,
+     .kuerzel = {Taste::Plus, true}, .auchTasten = fenster_detail::kGroesserTasten, .nurImFenster = true},
+    {.name = "MainMenu_AnsichtKleiner", .menue = "MainMenu_Ansicht", .text = "Kleiner", .befehl = Befehl::Kleiner,
+     .kuerzel = {Taste::Minus, true}, .nurImFenster = true},
+    {.name = "MainMenu_AnsichtOriginal", .menue = "MainMenu_Ansicht", .text = "Originalgröße",
+     .befehl = Befehl::Originalgroesse, .kuerzel = {Taste::Null, true}, .nurImFenster = true},
     {"MainMenu_AnsichtVollbild", "MainMenu_Ansicht", "Vollbild", Befehl::Vollbild, {Taste::F11}, true, true, {}, {},
      false, Element::Client, Element::Client, true},
     {"MainMenu_Anleitung", "", "Anleitung", Befehl::Anleitung, {Taste::F1}, false},

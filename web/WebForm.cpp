@@ -231,6 +231,7 @@ std::string aufbauJson()
             json.feld("textVomLabel").text(name(m.textVomLabel)).roh(",");
         }
         json.feld("umschalter").wahr(m.umschalter).roh(",");
+        json.feld("nurImFenster").wahr(m.nurImFenster).roh(",");
         json.feld("trennerDavor").wahr(m.trennerDavor).roh(",");
         json.feld("fehltImBrowser").text(m.fehltImBrowser).roh("}");
     }
@@ -254,6 +255,10 @@ std::string aufbauJson()
     json.feld("zoomStart").zahl(kZoomStart).roh(",");
     json.feld("vollbildHinweis").text(kVollbildHinweis).roh(",");
     json.feld("vollbildHinweisMs").zahl(kVollbildHinweisMs).roh(",");
+    json.feld("vollbildHinweisVergehenMs").zahl(kVollbildHinweisVergehenMs).roh(",");
+    json.feld("vollbildHinweisSchrift").roh("{").feld("pixel").zahl(kVollbildHinweisSchrift.pixel).roh(",");
+    json.feld("fett").wahr(kVollbildHinweisSchrift.fett).roh("},");
+    json.feld("vollbildHinweisAbstand").zahl(kVollbildHinweisAbstand).roh(",");
     json.feld("blatt").roh("{").feld("name").text(kBlattName).roh(",").feld("datum").text(kBlattDatum).roh(",");
     json.feld("seite").text(kBlattSeite).roh(",").feld("von").text(kBlattVon).roh(",");
     json.feld("fuss").text(blattFuss()).roh("},");

@@ -155,10 +155,6 @@ QKeySequence tastenfolge(Kuerzel kuerzel)
     return kuerzel.strg ? QKeySequence(Qt::CTRL | key) : QKeySequence(key);
 }
 
-// The hint in full screen, and how long it takes to fade once its time is up.
-constexpr Schrift kHinweisSchrift{16, true};
-constexpr int kHinweisVergehenMs = 600;
-
 // The entry's shortcut first, as the menu shows it, then its further keys.
 QList<QKeySequence> tastenfolgen(const MenueEintrag& m)
 {
@@ -338,7 +334,8 @@ void MainWindow::setZoom(double prozent)
         menu->setFont(menuFont);
     }
     if (vollbildHinweis_ != nullptr) {
-        vollbildHinweis_->setFont(schrift(kHinweisSchrift, zoom_));
+        vollbildHinweis_->setFont(schrift(kVollbildHinweisSchrift, zoom_));
+        vollbildHinweis_->setMargin(skaliert(kVollbildHinweisAbstand));
         vollbildHinweis_->adjustSize();
     }
     if (verlauf_ != nullptr) {
@@ -381,12 +378,11 @@ void MainWindow::zeigeVollbildHinweis()
     if (vollbildHinweis_ == nullptr) {
         vollbildHinweis_ = new QLabel(fromUtf8(kVollbildHinweis), this);
         vollbildHinweis_->setObjectName(QStringLiteral("VollbildHinweis"));
-        vollbildHinweis_->setMargin(8);
         setBackground(vollbildHinweis_, kFarbePanel);
         vollbildHinweis_->setFrameStyle(QFrame::Panel | QFrame::Raised);
         vollbildHinweis_->setGraphicsEffect(new QGraphicsOpacityEffect(vollbildHinweis_));
         hinweisVergehen_ = new QPropertyAnimation(vollbildHinweis_->graphicsEffect(), "opacity", vollbildHinweis_);
-        hinweisVergehen_->setDuration(kHinweisVergehenMs);
+        hinweisVergehen_->setDuration(kVollbildHinweisVergehenMs);
         hinweisVergehen_->setStartValue(1.0);
         hinweisVergehen_->setEndValue(0.0);
         connect(hinweisVergehen_, &QPropertyAnimation::finished, vollbildHinweis_, &QWidget::hide);
@@ -394,7 +390,8 @@ void MainWindow::zeigeVollbildHinweis()
         hinweisWarten_->setSingleShot(true);
         connect(hinweisWarten_, &QTimer::timeout, hinweisVergehen_, [this] { hinweisVergehen_->start(); });
     }
-    vollbildHinweis_->setFont(schrift(kHinweisSchrift, zoom_));
+    vollbildHinweis_->setFont(schrift(kVollbildHinweisSchrift, zoom_));
+    vollbildHinweis_->setMargin(skaliert(kVollbildHinweisAbstand));
     vollbildHinweis_->adjustSize();
     hinweisVergehen_->stop();
     static_cast<QGraphicsOpacityEffect*>(vollbildHinweis_->graphicsEffect())->setOpacity(1.0);
@@ -407,7 +404,7 @@ void MainWindow::zeigeVollbildHinweis()
 void MainWindow::platziereHinweis()
 {
     if (vollbildHinweis_ != nullptr) {
-        vollbildHinweis_->move((width() - vollbildHinweis_->width()) / 2, skaliert(8));
+        vollbildHinweis_->move((width() - vollbildHinweis_->width()) / 2, skaliert(kVollbildHinweisAbstand));
     }
 }
 
