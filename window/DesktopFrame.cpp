@@ -232,13 +232,13 @@ QFont desktopFont(double prozent)
     return font;
 }
 
-void followZoom(QMainWindow& window, QMargins frame, qreal zoom)
+void followZoom(QMainWindow& window, QMargins frame, qreal zoom, QPoint at)
 {
     window.layout()->activate();
     const QSize bars = window.size() - window.centralWidget()->size();
     const QRect available = window.screen()->availableGeometry();
-    const QPoint at = window.geometry().topLeft() - QPoint(frame.left(), frame.top());
-    const QRect client = inAvailable(at, outerSizeFor(frame, bars, zoom), available).marginsRemoved(frame);
+    const QPoint outer = at - QPoint(frame.left(), frame.top());
+    const QRect client = inAvailable(outer, outerSizeFor(frame, bars, zoom), available).marginsRemoved(frame);
     if (client != window.geometry()) {
         window.setGeometry(client);
     }

@@ -66,9 +66,10 @@ void placeOnScreen(QMainWindow& window, QMargins frame, qreal zoom = 1);
 // The desktop's general font (menus, dialogs, the window "Verlauf") at `prozent` percent.
 QFont desktopFont(double prozent);
 
-// Gives `window`, already placed, the outer size of outerSizeFor at `zoom`, its top-left
-// corner kept where the result stays inside the available area of its screen.
-void followZoom(QMainWindow& window, QMargins frame, qreal zoom);
+// Gives `window`, already placed, the outer size of outerSizeFor at `zoom`, the top-left
+// corner of its client area at `at` where the result stays inside the available area of its
+// screen.
+void followZoom(QMainWindow& window, QMargins frame, qreal zoom, QPoint at);
 
 // The frame (title bar and borders) that the desktop will draw around `window`, in the
 // window's device-independent pixels, as far as the platform can tell before the window is

@@ -33,6 +33,12 @@ namespace zackenstern {
 
 namespace {
 
+// The name the exports suggest for the current step, without its suffix.
+QString dateiname(const TForm1& form)
+{
+    return QStringLiteral("zackenstern-schritt-%1").arg(form.AnzahlSchritte());
+}
+
 const BildformText& textOf(Bildform form)
 {
     return kBildformTexte[static_cast<std::size_t>(form)];
@@ -154,7 +160,7 @@ void Exports::askAndSavePicture(QWidget* parent)
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& name) {
         dialog.setDefaultSuffix(QString::fromLatin1(filterNamed(name).suffix));
     });
-    dialog.selectFile(QStringLiteral("zackenstern-schritt-%1.png").arg(form_.AnzahlSchritte()));
+    dialog.selectFile(dateiname(form_) + QStringLiteral(".png"));
     const QString file = ask(dialog);
     if (file.isEmpty()) {
         return;
@@ -245,7 +251,7 @@ void Exports::askAndPrint(QWidget* parent, QPrinter& printer)
 {
     // Qt's dialog suggests this name with ".pdf" for printing to a file: the name that
     // "Als PDF speichern …" suggests. print() names the job and the document by the heading.
-    printer.setDocName(QStringLiteral("zackenstern-schritt-%1").arg(form_.AnzahlSchritte()));
+    printer.setDocName(dateiname(form_));
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("Dialog_Drucken"));
     // The worksheet is printed whole: there is no selection, current page or range of pages.
@@ -300,7 +306,7 @@ bool Exports::print(QWidget* parent, QPrinter& printer, Bildform form) const
 {
     printer.setFullPage(true); // the worksheet has margins of its own
     printer.setDocName(arbeitsblattTitel(form_));
-    printer.setCreator(fromUtf8(kFenstertitel) + QStringLiteral(" " ZACKENSTERN_VERSION));
+    printer.setCreator(QString::fromStdString(blattFuss()));
     if (arbeitsblattZeichnen(printer, form_, form)) {
         return true;
     }
@@ -323,7 +329,7 @@ void Exports::askAndSaveWorksheet(QWidget* parent)
     dialog.setNameFilters(filters);
     dialog.setDirectory(startFolder(false));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(QStringLiteral("zackenstern-schritt-%1.pdf").arg(form_.AnzahlSchritte()));
+    dialog.selectFile(dateiname(form_) + QStringLiteral(".pdf"));
     const QString file = ask(dialog);
     if (file.isEmpty()) {
         return;

@@ -226,7 +226,8 @@ MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1
     // not say, the frame is known at the first expose, and the window is placed again then.
     winId();
     windowHandle()->installEventFilter(this);
-    placeOnScreen(*this, frameBeforeShow(*windowHandle()));
+    startRahmen_ = frameBeforeShow(*windowHandle());
+    placeOnScreen(*this, startRahmen_);
     // The scroll area's viewport sees every wheel event that the elements inside leave to
     // their parent.
     scroll->viewport()->installEventFilter(this);
@@ -315,6 +316,12 @@ void MainWindow::platzieren(const ElementEintrag& e, QWidget* made) const
 
 void MainWindow::setZoom(double prozent)
 {
+    zoomAnwenden(prozent);
+    fensterFolgen(geometry().topLeft());
+}
+
+void MainWindow::zoomAnwenden(double prozent)
+{
     if (!vollbild_) {
         stufe_ = prozent;
     }
@@ -342,8 +349,18 @@ void MainWindow::setZoom(double prozent)
         verlauf_->setZoom(stufe_); // full screen is the main window's alone
     }
     showState(); // the picture, drawn afresh at the zoom, and the menu entries' state
-    if (!vollbild_ && placed_) {
-        followZoom(*this, windowHandle()->frameMargins(), zoom_ / 100);
+}
+
+void MainWindow::fensterFolgen(QPoint wo)
+{
+    // Full screen and a maximised window keep the size the desktop gave them.
+    if (vollbild_ || isMaximized()) {
+        return;
+    }
+    if (placed_) {
+        followZoom(*this, windowHandle()->frameMargins(), zoom_ / 100, wo);
+    } else {
+        placeOnScreen(*this, startRahmen_, zoom_ / 100); // before it is first shown
     }
 }
 
@@ -359,18 +376,43 @@ void MainWindow::setVollbild(bool an)
         scroll->setAlignment(Qt::AlignCenter);
         showFullScreen();
         const QRect screen = this->screen()->geometry();
-        setZoom(passenderZoom(kClientBreite, kClientHoehe, screen.width(), screen.height()));
+        zoomAnwenden(passenderZoom(kClientBreite, kClientHoehe, screen.width(), screen.height()));
         zeigeVollbildHinweis();
     } else {
+        // Taken before showNormal(): on X11 the window keeps its full-screen geometry until
+        // the window manager has answered.
+        const QRect normal = normalGeometry();
         if (vollbildHinweis_ != nullptr) {
             vollbildHinweis_->hide();
         }
         scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         menuBar()->show();
-        showNormal();
-        setZoom(stufe_);
+        if (isFullScreen()) {
+            showNormal();
+        }
+        zoomAnwenden(stufe_);
+        fensterFolgen(normal.topLeft());
     }
     showState();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The desktop may take the window out of full screen itself (its own key, another
+    // workspace): the window then is a window again, menu bar and zoom included.
+    if (event->type() == QEvent::WindowStateChange && vollbild_ && !isFullScreen()) {
+        setVollbild(false);
+    }
+}
+
+void MainWindow::ausloesen(Befehl befehl)
+{
+    for (const auto& [action, m] : menuActions_) {
+        if (m->befehl == befehl && action->isEnabled()) {
+            action->trigger();
+        }
+    }
 }
 
 void MainWindow::zeigeVollbildHinweis()
@@ -507,6 +549,9 @@ void MainWindow::buildMenu()
         // Held by the window as well, so that its keys also work in full screen, where the
         // menu bar is hidden.
         addAction(action);
+        if (m.nurOhneAnleitung) {
+            action->installEventFilter(this); // for its keys while the panel shows
+        }
         const Befehl befehl = m.befehl;
         connect(action, &QAction::triggered, this, [this, befehl] { ausfuehren(befehl); });
         menuActions_.push_back({action, &m});
@@ -633,22 +678,15 @@ void MainWindow::applyState()
         if (m->textVomLabel != Element::Client) {
             action->setText(QString::fromStdString(labelZustand(e, m->textVomLabel).Caption));
         }
-        if (m->nurOhneAnleitung) {
-            const bool tastenAn = !e.Panel_Anleitung_Visible;
-            if (tastenAn != !action->shortcuts().isEmpty()) {
-                action->setShortcuts(tastenAn ? tastenfolgen(*m) : QList<QKeySequence>{});
-            }
-        }
     }
     for (const WertLabelEintrag& wert : kWertLabels) {
         zeigen(wert.element, e.Werte.*wert.text);
     }
     for (const auto& [action, m] : menuActions_) {
-        if (m->befehl == Befehl::Vollbild) {
+        if (m->umschalter) {
             action->setChecked(vollbild_);
-        } else if (m->befehl == Befehl::Groesser || m->befehl == Befehl::Kleiner
-                   || m->befehl == Befehl::Originalgroesse) {
-            // Full screen shows the largest zoom that fits.
+        }
+        if (m->nurImFenster) {
             action->setEnabled(!vollbild_);
         }
     }
@@ -688,8 +726,7 @@ void MainWindow::showVerlauf()
         verlauf_->setZoom(stufe_);
         // It zooms with the main window, from its own keys too.
         for (const auto& [action, m] : menuActions_) {
-            if (m->befehl == Befehl::Groesser || m->befehl == Befehl::Kleiner
-                || m->befehl == Befehl::Originalgroesse) {
+            if (m->nurImFenster) {
                 verlauf_->addAction(action);
             }
         }
@@ -712,6 +749,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // While the instruction panel shows, the keys of the entries that act only without it do
+    // nothing; their entries stay as they are, shortcut text included.
+    if (event->type() == QEvent::Shortcut && form_.elements().Panel_Anleitung_Visible) {
+        for (const auto& [action, m] : menuActions_) {
+            if (watched == action && m->nurOhneAnleitung) {
+                return true;
+            }
+        }
+    }
     // Ctrl with the mouse wheel zooms, a step for each notch, wherever the pointer is.
     if (event->type() == QEvent::Wheel
         && (watched == static_cast<QScrollArea*>(centralWidget())->viewport()
@@ -720,10 +766,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (wheel->modifiers() & Qt::ControlModifier) {
             radRest_ += wheel->angleDelta().y();
             for (; radRest_ >= QWheelEvent::DefaultDeltasPerStep; radRest_ -= QWheelEvent::DefaultDeltasPerStep) {
-                ausfuehren(Befehl::Groesser);
+                ausloesen(Befehl::Groesser);
             }
             for (; radRest_ <= -QWheelEvent::DefaultDeltasPerStep; radRest_ += QWheelEvent::DefaultDeltasPerStep) {
-                ausfuehren(Befehl::Kleiner);
+                ausloesen(Befehl::Kleiner);
             }
             return true;
         }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "form/Ansicht.h"
 #include "form/Fenster.h"
 #include "form/FormElements.h"
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include <array>
 #include <functional>
@@ -55,6 +57,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Makes the widget of one element of kElemente, in its parent's widget, and keeps it.
@@ -71,6 +74,13 @@ private:
     // The menu bar from kMenues.
     void buildMenu();
     void ausfuehren(Befehl befehl);
+    // Runs the entry of `befehl` as its menu would: not while it is disabled.
+    void ausloesen(Befehl befehl);
+    // The window's size after a zoom change, its client area's top-left corner at `wo` where
+    // the screen allows.
+    void fensterFolgen(QPoint wo);
+    // Lays the elements, the menus and the picture out at `prozent`; the window's size stays.
+    void zoomAnwenden(double prozent);
     void deliver(UserAction action);
     // The widget of `e`; null for an element on the instruction panel before it is first shown.
     QWidget* widget(Element e) const;
@@ -87,9 +97,10 @@ private:
     TForm1& form_;
     const ImageCanvas& picture_;
     quint64 picturePainted_ = 0;
-    double pictureZoom_ = 100;
-    double zoom_ = 100;
-    double stufe_ = 100; // the zoom in a window, kept through full screen
+    double pictureZoom_ = kZoomStart;
+    double zoom_ = kZoomStart;
+    double stufe_ = kZoomStart; // the zoom in a window, kept through full screen
+    QMargins startRahmen_;      // the frame the desktop said it would draw, before the first show
     bool vollbild_ = false;
     int radRest_ = 0; // the wheel's turn with Ctrl not yet taken as a zoom step
     QLabel* vollbildHinweis_ = nullptr;

@@ -9,8 +9,9 @@ namespace zackenstern {
 class ImageCanvas;
 
 // Shows the picture unscaled from its top-left corner: the canvas, or an image of it drawn at
-// another size. The canvas belongs to someone else and must outlive the view; call update()
-// after it changed.
+// another size. The canvas belongs to someone else and must outlive the view. While it shows
+// the canvas, call update() after the canvas changed; while it shows an image, the owner gives
+// it the new image with showImage() instead.
 class PictureView final : public QWidget {
     Q_OBJECT
 

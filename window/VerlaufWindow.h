@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/Ansicht.h"
+
 #include <QSize>
 #include <QWidget>
 
@@ -53,7 +55,7 @@ private:
     VerlaufChart* chart_ = nullptr;
     bool followLatest_ = true;
     bool placed_ = false;
-    double zoom_ = 100;
+    double zoom_ = kZoomStart;
     int zeilenhoehe_ = 0; // of a table row at 100 %
     QSize gewollt_;       // the size wanted at the zoom, before the screen bounds it
 };

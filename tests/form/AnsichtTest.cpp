@@ -38,12 +38,6 @@ TEST(Ansicht, FullScreenZoomIsTheLargestThatFitsBothWays)
     EXPECT_DOUBLE_EQ(passenderZoom(760, 514, 0, 0), 1.0);
 }
 
-TEST(Ansicht, EscLeavesFullScreenBeforeItEndsTheProgram)
-{
-    EXPECT_EQ(escWirkung(true), EscWirkung::VollbildVerlassen);
-    EXPECT_EQ(escWirkung(false), EscWirkung::Beenden);
-}
-
 TEST(Ansicht, ZoomOptionTakesWholePercentsInRange)
 {
     struct Fall {

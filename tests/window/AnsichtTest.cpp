@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QWheelEvent>
 
+#include <cstdlib>
 #include <string>
 
 namespace zackenstern::testing {
@@ -181,14 +182,33 @@ TEST_F(AnsichtTest, FullScreenFitsTheLayoutAndEscLeavesItBeforeItEndsTheProgram)
     EXPECT_TRUE(window().isFullScreen());
     EXPECT_TRUE(action("MainMenu_AnsichtVollbild")->isChecked());
     EXPECT_FALSE(window().menuBar()->isVisible());
+    // The layout fills the screen in one direction, centred in the other.
     const QRect screen = window().screen()->geometry();
-    EXPECT_DOUBLE_EQ(window().zoom(), passenderZoom(kClientBreite, kClientHoehe, screen.width(), screen.height()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().geometry() == screen; }));
+    QApplication::processEvents(); // the scroll area's layout
+    const QWidget* client = element<QWidget>("Client");
+    const QRect shown(client->mapToGlobal(QPoint(0, 0)), client->size());
+    EXPECT_TRUE(screen.contains(shown));
+    const bool fillsWidth = screen.width() - shown.width() <= 1;
+    const bool fillsHeight = screen.height() - shown.height() <= 1;
+    EXPECT_TRUE(fillsWidth || fillsHeight);
+    EXPECT_LE(std::abs((shown.left() - screen.left()) - (screen.right() - shown.right())), 1);
+    EXPECT_LE(std::abs((shown.top() - screen.top()) - (screen.bottom() - shown.bottom())), 1);
+    const double passend = window().zoom();
+    EXPECT_GT(passend, 100); // 1080 / 514 on the test screen, 540 / 514 at 200 %
     const auto* hinweis = window().findChild<QLabel*>(QStringLiteral("VollbildHinweis"));
     ASSERT_NE(hinweis, nullptr);
     EXPECT_TRUE(hinweis->isVisible());
     EXPECT_EQ(hinweis->text().toStdString(), kVollbildHinweis);
-    // The zoom entries wait for the window.
+    // The zoom steps wait for the window: their entries, their keys and the wheel.
     EXPECT_FALSE(action("MainMenu_AnsichtGroesser")->isEnabled());
+    key(Qt::Key_Equal, Qt::ControlModifier);
+    key(Qt::Key_0, Qt::ControlModifier);
+    auto* scroll = qobject_cast<QScrollArea*>(window().centralWidget());
+    QWheelEvent wheel(QPointF(10, 10), scroll->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(scroll->viewport(), &wheel);
+    EXPECT_EQ(window().zoom(), passend);
 
     key(Qt::Key_Escape);
     EXPECT_TRUE(window().isVisible());
