@@ -333,9 +333,8 @@ function taste(ereignis) {
     return;
   }
   ereignis.preventDefault();
-  // In full screen the key of "beenden" leaves full screen, where the engine says so.
-  if (eintrag.dataset.befehl === 'Beenden' && document.fullscreenElement &&
-      motor.escVerlaesstVollbild(true)) {
+  // The key of "beenden" leaves full screen instead where the engine says so.
+  if (eintrag.dataset.befehl === 'Beenden' && motor.escVerlaesstVollbild(Boolean(document.fullscreenElement))) {
     document.exitFullscreen().catch(() => {});
     return;
   }
