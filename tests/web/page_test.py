@@ -597,6 +597,18 @@ class Classroom(Page):
         self.assertFalse(self.shown('MainMenu1'))
         self.assertEqual(self.text('VollbildHinweis'), 'Vollbild – mit F11 oder Esc zurück zum Fenster')
         self.assertTrue(self.shown('VollbildHinweis'))
+        # Drawn as the desktop draws it: bold on the panel colour, its font and spacing at the
+        # layout's scale, fading out over its time.
+        aufbau = self.js('return zackensternTest.aufbau()')
+        panel = aufbau['farben']['panel']
+        hint = self.js('''const s = getComputedStyle(VollbildHinweis);
+                          return [s.fontWeight, s.backgroundColor, s.transitionDuration,
+                                  [s.fontSize, s.top, s.paddingLeft].map(parseFloat)]''')
+        self.assertEqual(hint[:3], ['700', f'rgb({panel & 0xff}, {panel >> 8 & 0xff}, {panel >> 16 & 0xff})',
+                                    f"{aufbau['vollbildHinweisVergehenMs'] / 1000:g}s"])
+        for size, px in zip(hint[3], (aufbau['vollbildHinweisSchrift']['pixel'], aufbau['vollbildHinweisAbstand'],
+                                      aufbau['vollbildHinweisAbstand'])):
+            self.assertAlmostEqual(size, px * scale, delta=0.1)
         self.assertEqual(self.element('MainMenu_AnsichtVollbild').get_attribute('aria-checked'), 'true')
         self.key(Keys.ESCAPE)
         WebDriverWait(self.browser, 5).until(lambda b: not self.full_screen())

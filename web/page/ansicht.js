@@ -276,6 +276,7 @@ export class Ansicht {
                                               window.innerWidth, window.innerHeight);
     this.massstab = (passend / 100) * (this.vollbild ? 1 : this.zoom / 100);
     this.form1.style.zoom = String(this.massstab);
+    document.documentElement.style.setProperty('--massstab', String(this.massstab));
     this.bild.aufloesungBeobachten(this.massstab);
     // A change of the viewport may come with one of the resolution (browser zoom), which a
     // browser may report only by the next frame.

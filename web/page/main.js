@@ -201,6 +201,16 @@ function vollbildUmschalten() {
   }
 }
 
+// The full-screen hint as the desktop draws it: its font and spacing scaled with the layout
+// (--massstab), on the panel colour with a panel's bevel, fading out after its time.
+function vollbildHinweisBauen(hinweis, aufbau) {
+  hinweis.textContent = aufbau.vollbildHinweis;
+  hinweis.style.setProperty('--hinweis-schrift', `${aufbau.vollbildHinweisSchrift.pixel}px`);
+  hinweis.style.setProperty('--hinweis-gewicht', aufbau.vollbildHinweisSchrift.fett ? 'bold' : 'normal');
+  hinweis.style.setProperty('--hinweis-abstand', `${aufbau.vollbildHinweisAbstand}px`);
+  hinweis.style.setProperty('--hinweis-vergehen', `${aufbau.vollbildHinweisVergehenMs}ms`);
+}
+
 function vollbildGeaendert() {
   const vollbild = Boolean(document.fullscreenElement);
   ansicht?.vollbildSetzen(vollbild);
@@ -365,7 +375,7 @@ async function seiteStarten() {
   blatt = new Arbeitsblatt(document.getElementById('Arbeitsblatt'), motor.aufbau);
   window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor.arbeitsblatt()) : blatt.leeren()));
   druckDialogBauen();
-  document.getElementById('VollbildHinweis').textContent = motor.aufbau.vollbildHinweis;
+  vollbildHinweisBauen(document.getElementById('VollbildHinweis'), motor.aufbau);
   document.getElementById('Fehlermeldung_Titel').textContent = motor.aufbau.titel;
   document.getElementById('Fehlermeldung_OK').addEventListener('click', () => fehlerDialog.close());
   document.getElementById('NeuStarten').addEventListener('click', programmStarten);
