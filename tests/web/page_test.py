@@ -585,6 +585,7 @@ class Classroom(Page):
         self.browser.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {}) # full screen is the window's
         self.load()
         self.click('Label_Schritt')
+        window_width = self.js('return Form1.getBoundingClientRect().width')
         self.click('MainMenu_Ansicht')
         self.click('MainMenu_AnsichtVollbild')
         WebDriverWait(self.browser, 5).until(lambda b: self.full_screen())
@@ -610,8 +611,18 @@ class Classroom(Page):
                                       aufbau['vollbildHinweisAbstand'])):
             self.assertAlmostEqual(size, px * scale, delta=0.1)
         self.assertEqual(self.element('MainMenu_AnsichtVollbild').get_attribute('aria-checked'), 'true')
+        # The zoom steps wait for the window: disabled, and their keys and the wheel do nothing.
+        self.assertEqual([self.element(name).get_attribute('disabled') is not None for name in
+                          ('MainMenu_AnsichtGroesser', 'MainMenu_AnsichtKleiner', 'MainMenu_AnsichtOriginal',
+                           'MainMenu_AnsichtVollbild')], [True, True, True, False])
+        self.key('=', Keys.CONTROL)
+        self.key('-', Keys.CONTROL)
+        self.browser.execute_cdp_cmd('Input.dispatchMouseEvent', {'type': 'mouseWheel', 'x': 100, 'y': 100,
+                                                                  'deltaX': 0, 'deltaY': -100, 'modifiers': 2})
         self.key(Keys.ESCAPE)
         WebDriverWait(self.browser, 5).until(lambda b: not self.full_screen())
+        self.assertEqual(self.js('return Form1.getBoundingClientRect().width'), window_width)
+        self.assertFalse(self.element('MainMenu_AnsichtGroesser').get_attribute('disabled'))
         self.assertTrue(self.shown('Form1'))
         self.assertEqual(self.text('Label_Schrittzahl'), '1')
         self.assertEqual(self.element('MainMenu_AnsichtVollbild').get_attribute('aria-checked'), 'false')

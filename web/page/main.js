@@ -224,8 +224,8 @@ function vollbildGeaendert() {
 }
 
 // Ctrl with the wheel zooms by the steps, a step for each notch (or as much turn on a touch
-// pad); the browser's own zoom is held back only then. In full screen the step is kept for
-// the window.
+// pad), through the entries "Größer" and "Kleiner": while they are disabled it does nothing.
+// The browser's own zoom is held back only then.
 function rad(ereignis) {
   if (!ereignis.ctrlKey || !ansicht) {
     return;
@@ -234,8 +234,11 @@ function rad(ereignis) {
   const kNotch = 50; // pixels; a wheel's notch is at least this
   radRest += ereignis.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? ereignis.deltaY : Math.sign(ereignis.deltaY) * kNotch;
   if (Math.abs(radRest) >= kNotch) {
-    ansicht.zoomSetzen(radRest < 0 ? motor.groessereStufe(ansicht.zoom) : motor.kleinereStufe(ansicht.zoom));
+    const eintrag = ansicht.befehlEintrag(radRest < 0 ? 'Groesser' : 'Kleiner');
     radRest = 0;
+    if (!eintrag.disabled) {
+      menuEintrag(eintrag);
+    }
   }
 }
 
@@ -340,6 +343,14 @@ function taste(ereignis) {
   }
   const eintrag = ansicht.kuerzel(ereignis);
   if (!eintrag) {
+    return;
+  }
+  // A disabled entry's key does nothing. With Ctrl it is still held back from the browser,
+  // whose Ctrl with + or - would zoom the page instead.
+  if (eintrag.disabled) {
+    if (ereignis.ctrlKey) {
+      ereignis.preventDefault();
+    }
     return;
   }
   ereignis.preventDefault();
