@@ -376,6 +376,21 @@ class Window(Page):
         self.assertEqual([self.text(f'MainMenu_Info{i}') for i in (1, 2, 3)],
                          ['Zackenstern 0.1.0', 'Die Schneeflocke aus Dreiecken, Schritt für Schritt',
                           'Freie Software unter der MIT-Lizenz'])
+        # With a menu open, the arrow and paging keys move in the menu bar and do no step.
+        steps = self.text('Label_Schrittzahl')
+        for key, menu, focused in ((Keys.ARROW_DOWN, 'MainMenu_InfoListe', 'MainMenu_Info1'),
+                                   (Keys.ARROW_RIGHT, 'MainMenu_SpielListe', 'MainMenu_SpielNeu'),
+                                   (Keys.ARROW_RIGHT, 'MainMenu_AnsichtListe', 'MainMenu_AnsichtGroesser'),
+                                   (Keys.PAGE_DOWN, 'MainMenu_AnsichtListe', 'MainMenu_AnsichtGroesser'),
+                                   (Keys.ARROW_UP, 'MainMenu_AnsichtListe', 'MainMenu_AnsichtVollbild'),
+                                   (Keys.ARROW_LEFT, 'MainMenu_SpielListe', 'MainMenu_SpielNeu'),
+                                   (Keys.ARROW_LEFT, 'MainMenu_InfoListe', 'MainMenu_Info1')):
+            with self.subTest(key=key, menu=menu):
+                self.key(key)
+                self.assertEqual(self.js('''return [[...document.querySelectorAll('[role=menu]:not([hidden])')]
+                                                    .map((l) => l.id), document.activeElement.id]'''),
+                                 [[menu], focused])
+                self.assertEqual(self.text('Label_Schrittzahl'), steps)
         self.key(Keys.ESCAPE) # closes the open menu only
         self.assertFalse(self.shown('MainMenu_InfoListe'))
         self.assertTrue(self.shown('Form1'))

@@ -126,6 +126,35 @@ function menuOeffnen(knopf) {
   document.getElementById(knopf.getAttribute('aria-controls')).hidden = false;
 }
 
+// Focuses the enabled entry of the open menu `schritte` after the focused one, going round;
+// where none of its entries has the focus, the first, or the last for a step back. A menu
+// without an enabled entry focuses its button.
+function menuEintragFokussieren(schritte) {
+  const liste = document.getElementById(offenesMenu.getAttribute('aria-controls'));
+  const eintraege = [...liste.querySelectorAll('[role^=menuitem]:not(:disabled)')];
+  const jetzt = eintraege.indexOf(document.activeElement);
+  const neu = jetzt < 0 ? (schritte < 0 ? eintraege.length - 1 : 0) : jetzt + schritte;
+  (eintraege[(neu + eintraege.length) % eintraege.length] ?? offenesMenu).focus();
+}
+
+// While a menu is open, the arrow and paging keys are the menu's, as in a desktop menu bar,
+// wherever the focus is: Up and Down move within the list, Left and Right open the menu
+// before or after it on the bar; the others do nothing.
+const kMenueTasten = new Set(['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End']);
+
+function menuTaste(ereignis) {
+  ereignis.preventDefault();
+  const senkrecht = { ArrowDown: 1, ArrowUp: -1 }[ereignis.key];
+  const waagrecht = { ArrowRight: 1, ArrowLeft: -1 }[ereignis.key];
+  if (senkrecht) {
+    menuEintragFokussieren(senkrecht);
+  } else if (waagrecht) {
+    const menues = [...ansicht.menueleiste.querySelectorAll('[aria-haspopup]')];
+    menuOeffnen(menues[(menues.indexOf(offenesMenu) + waagrecht + menues.length) % menues.length]);
+    menuEintragFokussieren(0);
+  }
+}
+
 // A menu entry's command, by its data-befehl (see Ansicht.menuesBauen).
 function menuEintrag(eintrag) {
   menuSchliessen();
@@ -254,7 +283,7 @@ function elementeVerbinden() {
       if (ereignis.key === 'ArrowDown') {
         ereignis.preventDefault();
         menuOeffnen(knopf);
-        document.getElementById(knopf.getAttribute('aria-controls')).querySelector('[role=menuitem]').focus();
+        menuEintragFokussieren(0);
       }
     });
   }
@@ -263,17 +292,6 @@ function elementeVerbinden() {
       throw new Error(`unbekannte Aktion ${eintrag.dataset.aktion}`);
     }
     eintrag.addEventListener('click', () => menuEintrag(eintrag));
-  }
-  for (const liste of ansicht.menueleiste.querySelectorAll('[role=menu]')) {
-    liste.addEventListener('keydown', (ereignis) => {
-      const eintraege = [...liste.querySelectorAll('[role^=menuitem]:not(:disabled)')];
-      const richtung = { ArrowDown: 1, ArrowUp: -1 }[ereignis.key];
-      if (richtung) {
-        ereignis.preventDefault();
-        const jetzt = eintraege.indexOf(document.activeElement);
-        eintraege[(jetzt + richtung + eintraege.length) % eintraege.length].focus();
-      }
-    });
   }
 
   for (const [label, element] of ansicht.klickLabels) {
@@ -331,6 +349,10 @@ function taste(ereignis) {
   if (ereignis.key === 'Escape' && offenesMenu && !hatModifikator(ereignis)) {
     ereignis.preventDefault();
     menuSchliessen(true);
+    return;
+  }
+  if (offenesMenu && kMenueTasten.has(ereignis.key)) {
+    menuTaste(ereignis);
     return;
   }
   // Space presses a focused button, and a text box keeps its keys.
