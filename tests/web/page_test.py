@@ -376,6 +376,21 @@ class Window(Page):
         self.assertEqual([self.text(f'MainMenu_Info{i}') for i in (1, 2, 3)],
                          ['Zackenstern 0.1.0', 'Die Schneeflocke aus Dreiecken, Schritt für Schritt',
                           'Freie Software unter der MIT-Lizenz'])
+        # With a menu open, the arrow and paging keys move in the menu bar and do no step.
+        steps = self.text('Label_Schrittzahl')
+        for key, menu, focused in ((Keys.ARROW_DOWN, 'MainMenu_InfoListe', 'MainMenu_Info1'),
+                                   (Keys.ARROW_RIGHT, 'MainMenu_SpielListe', 'MainMenu_SpielNeu'),
+                                   (Keys.ARROW_RIGHT, 'MainMenu_AnsichtListe', 'MainMenu_AnsichtGroesser'),
+                                   (Keys.PAGE_DOWN, 'MainMenu_AnsichtListe', 'MainMenu_AnsichtGroesser'),
+                                   (Keys.ARROW_UP, 'MainMenu_AnsichtListe', 'MainMenu_AnsichtVollbild'),
+                                   (Keys.ARROW_LEFT, 'MainMenu_SpielListe', 'MainMenu_SpielNeu'),
+                                   (Keys.ARROW_LEFT, 'MainMenu_InfoListe', 'MainMenu_Info1')):
+            with self.subTest(key=key, menu=menu):
+                self.key(key)
+                self.assertEqual(self.js('''return [[...document.querySelectorAll('[role=menu]:not([hidden])')]
+                                                    .map((l) => l.id), document.activeElement.id]'''),
+                                 [[menu], focused])
+                self.assertEqual(self.text('Label_Schrittzahl'), steps)
         self.key(Keys.ESCAPE) # closes the open menu only
         self.assertFalse(self.shown('MainMenu_InfoListe'))
         self.assertTrue(self.shown('Form1'))
@@ -585,6 +600,7 @@ class Classroom(Page):
         self.browser.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {}) # full screen is the window's
         self.load()
         self.click('Label_Schritt')
+        window_width = self.js('return Form1.getBoundingClientRect().width')
         self.click('MainMenu_Ansicht')
         self.click('MainMenu_AnsichtVollbild')
         WebDriverWait(self.browser, 5).until(lambda b: self.full_screen())
@@ -597,9 +613,31 @@ class Classroom(Page):
         self.assertFalse(self.shown('MainMenu1'))
         self.assertEqual(self.text('VollbildHinweis'), 'Vollbild – mit F11 oder Esc zurück zum Fenster')
         self.assertTrue(self.shown('VollbildHinweis'))
+        # Drawn as the desktop draws it: bold on the panel colour, its font and spacing at the
+        # layout's scale, fading out over its time.
+        aufbau = self.js('return zackensternTest.aufbau()')
+        panel = aufbau['farben']['panel']
+        hint = self.js('''const s = getComputedStyle(VollbildHinweis);
+                          return [s.fontWeight, s.backgroundColor, s.transitionDuration,
+                                  [s.fontSize, s.top, s.paddingLeft].map(parseFloat)]''')
+        self.assertEqual(hint[:3], ['700', f'rgb({panel & 0xff}, {panel >> 8 & 0xff}, {panel >> 16 & 0xff})',
+                                    f"{aufbau['vollbildHinweisVergehenMs'] / 1000:g}s"])
+        for size, px in zip(hint[3], (aufbau['vollbildHinweisSchrift']['pixel'], aufbau['vollbildHinweisAbstand'],
+                                      aufbau['vollbildHinweisAbstand'])):
+            self.assertAlmostEqual(size, px * scale, delta=0.1)
         self.assertEqual(self.element('MainMenu_AnsichtVollbild').get_attribute('aria-checked'), 'true')
+        # The zoom steps wait for the window: disabled, and their keys and the wheel do nothing.
+        self.assertEqual([self.element(name).get_attribute('disabled') is not None for name in
+                          ('MainMenu_AnsichtGroesser', 'MainMenu_AnsichtKleiner', 'MainMenu_AnsichtOriginal',
+                           'MainMenu_AnsichtVollbild')], [True, True, True, False])
+        self.key('=', Keys.CONTROL)
+        self.key('-', Keys.CONTROL)
+        self.browser.execute_cdp_cmd('Input.dispatchMouseEvent', {'type': 'mouseWheel', 'x': 100, 'y': 100,
+                                                                  'deltaX': 0, 'deltaY': -100, 'modifiers': 2})
         self.key(Keys.ESCAPE)
         WebDriverWait(self.browser, 5).until(lambda b: not self.full_screen())
+        self.assertEqual(self.js('return Form1.getBoundingClientRect().width'), window_width)
+        self.assertFalse(self.element('MainMenu_AnsichtGroesser').get_attribute('disabled'))
         self.assertTrue(self.shown('Form1'))
         self.assertEqual(self.text('Label_Schrittzahl'), '1')
         self.assertEqual(self.element('MainMenu_AnsichtVollbild').get_attribute('aria-checked'), 'false')

@@ -218,17 +218,17 @@ export class Ansicht {
     }
   }
 
-  // The menu entry whose shortcut the key event is, if it acts now: its key, with Ctrl where
-  // the shortcut has it, and no other modifier but a Shift that some keyboards need for the
-  // symbol ("+" on a US keyboard). An entry that is disabled, or that acts only while the
-  // instruction panel is hidden, does not take the key.
+  // The menu entry whose shortcut the key event is: its key, with Ctrl where the shortcut has
+  // it, and no other modifier but a Shift that some keyboards need for the symbol ("+" on a US
+  // keyboard). An entry that acts only while the instruction panel is hidden does not take the
+  // key while it is shown. A disabled entry is returned too: the caller does nothing with it.
   kuerzel(ereignis) {
     const symbol = /^[^\p{L}\p{N}\s]$/u.test(ereignis.key);
     if ((ereignis.shiftKey && !symbol) || ereignis.altKey || ereignis.metaKey) {
       return null;
     }
     const knopf = this.tasten.get(tastenSchluessel(ereignis.key, ereignis.ctrlKey));
-    if (!knopf || knopf.disabled || (this.eintraege.get(knopf).nurOhneAnleitung && !this.panelAnleitung.hidden)) {
+    if (!knopf || (this.eintraege.get(knopf).nurOhneAnleitung && !this.panelAnleitung.hidden)) {
       return null;
     }
     return knopf;
@@ -276,6 +276,7 @@ export class Ansicht {
                                               window.innerWidth, window.innerHeight);
     this.massstab = (passend / 100) * (this.vollbild ? 1 : this.zoom / 100);
     this.form1.style.zoom = String(this.massstab);
+    document.documentElement.style.setProperty('--massstab', String(this.massstab));
     this.bild.aufloesungBeobachten(this.massstab);
     // A change of the viewport may come with one of the resolution (browser zoom), which a
     // browser may report only by the next frame.
@@ -288,11 +289,19 @@ export class Ansicht {
     this.einpassen();
   }
 
+  // The menu bar's entry for a command (Motor.aufbau.menues[].befehl).
+  befehlEintrag(befehl) {
+    return this.menueleiste.querySelector(`[data-befehl="${befehl}"]`);
+  }
+
   vollbildSetzen(vollbild) {
     this.vollbild = vollbild;
     for (const [knopf, eintrag] of this.eintraege) {
       if (eintrag.umschalter) {
         knopf.setAttribute('aria-checked', String(vollbild));
+      }
+      if (eintrag.nurImFenster) {
+        knopf.disabled = vollbild;
       }
     }
     this.einpassen();

@@ -126,6 +126,35 @@ function menuOeffnen(knopf) {
   document.getElementById(knopf.getAttribute('aria-controls')).hidden = false;
 }
 
+// Focuses the enabled entry of the open menu `schritte` after the focused one, going round;
+// where none of its entries has the focus, the first, or the last for a step back. A menu
+// without an enabled entry focuses its button.
+function menuEintragFokussieren(schritte) {
+  const liste = document.getElementById(offenesMenu.getAttribute('aria-controls'));
+  const eintraege = [...liste.querySelectorAll('[role^=menuitem]:not(:disabled)')];
+  const jetzt = eintraege.indexOf(document.activeElement);
+  const neu = jetzt < 0 ? (schritte < 0 ? eintraege.length - 1 : 0) : jetzt + schritte;
+  (eintraege[(neu + eintraege.length) % eintraege.length] ?? offenesMenu).focus();
+}
+
+// While a menu is open, the arrow and paging keys are the menu's, as in a desktop menu bar,
+// wherever the focus is: Up and Down move within the list, Left and Right open the menu
+// before or after it on the bar; the others do nothing.
+const kMenueTasten = new Set(['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End']);
+
+function menuTaste(ereignis) {
+  ereignis.preventDefault();
+  const senkrecht = { ArrowDown: 1, ArrowUp: -1 }[ereignis.key];
+  const waagrecht = { ArrowRight: 1, ArrowLeft: -1 }[ereignis.key];
+  if (senkrecht) {
+    menuEintragFokussieren(senkrecht);
+  } else if (waagrecht) {
+    const menues = [...ansicht.menueleiste.querySelectorAll('[aria-haspopup]')];
+    menuOeffnen(menues[(menues.indexOf(offenesMenu) + waagrecht + menues.length) % menues.length]);
+    menuEintragFokussieren(0);
+  }
+}
+
 // A menu entry's command, by its data-befehl (see Ansicht.menuesBauen).
 function menuEintrag(eintrag) {
   menuSchliessen();
@@ -201,6 +230,16 @@ function vollbildUmschalten() {
   }
 }
 
+// The full-screen hint as the desktop draws it: its font and spacing scaled with the layout
+// (--massstab), on the panel colour with a panel's bevel, fading out after its time.
+function vollbildHinweisBauen(hinweis, aufbau) {
+  hinweis.textContent = aufbau.vollbildHinweis;
+  hinweis.style.setProperty('--hinweis-schrift', `${aufbau.vollbildHinweisSchrift.pixel}px`);
+  hinweis.style.setProperty('--hinweis-gewicht', aufbau.vollbildHinweisSchrift.fett ? 'bold' : 'normal');
+  hinweis.style.setProperty('--hinweis-abstand', `${aufbau.vollbildHinweisAbstand}px`);
+  hinweis.style.setProperty('--hinweis-vergehen', `${aufbau.vollbildHinweisVergehenMs}ms`);
+}
+
 function vollbildGeaendert() {
   const vollbild = Boolean(document.fullscreenElement);
   ansicht?.vollbildSetzen(vollbild);
@@ -214,8 +253,8 @@ function vollbildGeaendert() {
 }
 
 // Ctrl with the wheel zooms by the steps, a step for each notch (or as much turn on a touch
-// pad); the browser's own zoom is held back only then. In full screen the step is kept for
-// the window.
+// pad), through the entries "Größer" and "Kleiner": while they are disabled it does nothing.
+// The browser's own zoom is held back only then.
 function rad(ereignis) {
   if (!ereignis.ctrlKey || !ansicht) {
     return;
@@ -224,8 +263,11 @@ function rad(ereignis) {
   const kNotch = 50; // pixels; a wheel's notch is at least this
   radRest += ereignis.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? ereignis.deltaY : Math.sign(ereignis.deltaY) * kNotch;
   if (Math.abs(radRest) >= kNotch) {
-    ansicht.zoomSetzen(radRest < 0 ? motor.groessereStufe(ansicht.zoom) : motor.kleinereStufe(ansicht.zoom));
+    const eintrag = ansicht.befehlEintrag(radRest < 0 ? 'Groesser' : 'Kleiner');
     radRest = 0;
+    if (!eintrag.disabled) {
+      menuEintrag(eintrag);
+    }
   }
 }
 
@@ -241,7 +283,7 @@ function elementeVerbinden() {
       if (ereignis.key === 'ArrowDown') {
         ereignis.preventDefault();
         menuOeffnen(knopf);
-        document.getElementById(knopf.getAttribute('aria-controls')).querySelector('[role=menuitem]').focus();
+        menuEintragFokussieren(0);
       }
     });
   }
@@ -250,17 +292,6 @@ function elementeVerbinden() {
       throw new Error(`unbekannte Aktion ${eintrag.dataset.aktion}`);
     }
     eintrag.addEventListener('click', () => menuEintrag(eintrag));
-  }
-  for (const liste of ansicht.menueleiste.querySelectorAll('[role=menu]')) {
-    liste.addEventListener('keydown', (ereignis) => {
-      const eintraege = [...liste.querySelectorAll('[role^=menuitem]:not(:disabled)')];
-      const richtung = { ArrowDown: 1, ArrowUp: -1 }[ereignis.key];
-      if (richtung) {
-        ereignis.preventDefault();
-        const jetzt = eintraege.indexOf(document.activeElement);
-        eintraege[(jetzt + richtung + eintraege.length) % eintraege.length].focus();
-      }
-    });
   }
 
   for (const [label, element] of ansicht.klickLabels) {
@@ -320,6 +351,10 @@ function taste(ereignis) {
     menuSchliessen(true);
     return;
   }
+  if (offenesMenu && kMenueTasten.has(ereignis.key)) {
+    menuTaste(ereignis);
+    return;
+  }
   // Space presses a focused button, and a text box keeps its keys.
   const ziel = ereignis.target;
   if ((ereignis.key === ' ' && ziel.closest?.('button, [role=button], [role^=menuitem]')) ||
@@ -332,10 +367,17 @@ function taste(ereignis) {
   if (!eintrag) {
     return;
   }
+  // A disabled entry's key does nothing. With Ctrl it is still held back from the browser,
+  // whose Ctrl with + or - would zoom the page instead.
+  if (eintrag.disabled) {
+    if (ereignis.ctrlKey) {
+      ereignis.preventDefault();
+    }
+    return;
+  }
   ereignis.preventDefault();
-  // In full screen the key of "beenden" leaves full screen, where the engine says so.
-  if (eintrag.dataset.befehl === 'Beenden' && document.fullscreenElement &&
-      motor.escVerlaesstVollbild(true)) {
+  // The key of "beenden" leaves full screen instead where the engine says so.
+  if (eintrag.dataset.befehl === 'Beenden' && motor.escVerlaesstVollbild(Boolean(document.fullscreenElement))) {
     document.exitFullscreen().catch(() => {});
     return;
   }
@@ -366,7 +408,7 @@ async function seiteStarten() {
   blatt = new Arbeitsblatt(document.getElementById('Arbeitsblatt'), motor.aufbau);
   window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor.arbeitsblatt()) : blatt.leeren()));
   druckDialogBauen();
-  document.getElementById('VollbildHinweis').textContent = motor.aufbau.vollbildHinweis;
+  vollbildHinweisBauen(document.getElementById('VollbildHinweis'), motor.aufbau);
   document.getElementById('Fehlermeldung_Titel').textContent = motor.aufbau.titel;
   document.getElementById('Fehlermeldung_OK').addEventListener('click', () => fehlerDialog.close());
   document.getElementById('NeuStarten').addEventListener('click', programmStarten);
