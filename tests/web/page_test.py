@@ -24,6 +24,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -636,6 +637,12 @@ class Classroom(Page):
                                                                   'deltaX': 0, 'deltaY': -100, 'modifiers': 2})
         self.key(Keys.ESCAPE)
         WebDriverWait(self.browser, 5).until(lambda b: not self.full_screen())
+        # The browser gives the window its size back a little after it leaves full screen.
+        try:
+            WebDriverWait(self.browser, 5).until(
+                lambda b: self.js('return Form1.getBoundingClientRect().width') == window_width)
+        except TimeoutException:
+            pass
         self.assertEqual(self.js('return Form1.getBoundingClientRect().width'), window_width)
         self.assertFalse(self.element('MainMenu_AnsichtGroesser').get_attribute('disabled'))
         self.assertTrue(self.shown('Form1'))
