@@ -358,7 +358,12 @@ void MainWindow::fensterFolgen(QPoint wo)
         return;
     }
     if (placed_) {
-        followZoom(*this, windowHandle()->frameMargins(), zoom_ / 100, wo);
+        // Right after full screen the desktop has not framed the window again yet: it will
+        // frame it as before.
+        if (const QMargins frame = windowHandle()->frameMargins(); !frame.isNull()) {
+            startRahmen_ = frame;
+        }
+        followZoom(*this, startRahmen_, zoom_ / 100, wo);
     } else {
         placeOnScreen(*this, startRahmen_, zoom_ / 100); // before it is first shown
     }

@@ -100,7 +100,7 @@ private:
     double pictureZoom_ = kZoomStart;
     double zoom_ = kZoomStart;
     double stufe_ = kZoomStart; // the zoom in a window, kept through full screen
-    QMargins startRahmen_;      // the frame the desktop said it would draw, before the first show
+    QMargins startRahmen_;      // the frame the desktop draws, or said it would before the first show
     bool vollbild_ = false;
     int radRest_ = 0; // the wheel's turn with Ctrl not yet taken as a zoom step
     QLabel* vollbildHinweis_ = nullptr;
