@@ -268,6 +268,8 @@ export class Ansicht {
   // The whole layout at the largest size that fits the viewport, times the user's zoom step;
   // in full screen without the menu bar and at the size that fits, whatever the step. The
   // picture is drawn afresh at the resulting resolution. Beyond the viewport the page scrolls.
+  // The viewport is the layout viewport (innerWidth), which on a phone or tablet stays the
+  // screen's width because the page's meta viewport does not let it widen to the content.
   einpassen() {
     this.form1.classList.toggle('vollbild', this.vollbild);
     const client = this.aufbau.elemente.find((e) => e.eltern === e.name);
