@@ -749,6 +749,36 @@ class Viewports(Page):
                 self.click('Label_Schritt')
                 self.assertEqual(self.text('Label_Schrittzahl'), '1')
 
+    def test_phones_and_tablets_show_everything_and_take_taps(self):
+        # A mobile browser widens its layout viewport to content wider than the screen, so the
+        # checks measure against the screen's own size, never the page's innerWidth.
+        outside = r'''
+          const [breite, hoehe] = arguments;
+          const aufbau = zackensternTest.aufbau();
+          const namen = [aufbau.form, aufbau.menueleiste, ...aufbau.elemente.map((e) => e.name)];
+          return namen.filter((name) => document.getElementById(name).checkVisibility()).filter((name) => {
+            const r = document.getElementById(name).getBoundingClientRect();
+            return r.left < 0 || r.top < 0 || r.right > breite || r.bottom > hoehe;
+          });'''
+        self.browser.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        try:
+            for width, height, dpr in ((360, 640, 3), (375, 667, 2), (768, 1024, 2)):
+                for turned in (False, True):
+                    w, h = (height, width) if turned else (width, height)
+                    with self.subTest(screen=(w, h), dpr=dpr):
+                        self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                                     {'width': w, 'height': h, 'deviceScaleFactor': dpr, 'mobile': True})
+                        self.load()
+                        self.assertEqual(self.js(outside, w, h), [])
+                        self.assertLessEqual(self.js('return document.documentElement.scrollWidth'), w)
+                        box = self.js('const r = Label_Schritt.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]')
+                        self.browser.execute_cdp_cmd('Input.dispatchTouchEvent',
+                                                     {'type': 'touchStart', 'touchPoints': [{'x': box[0], 'y': box[1]}]})
+                        self.browser.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+                        WebDriverWait(self.browser, 5).until(lambda b: self.text('Label_Schrittzahl') == '1')
+        finally:
+            self.browser.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
+
 
 class Isolation(Page):
     """The page loads nothing but itself, and says so in German where it cannot run."""
