@@ -186,6 +186,14 @@ class Page(unittest.TestCase):
     def click(self, name):
         self.element(name).click()
 
+    def tap(self, name):
+        """A finger's tap at the middle of the element."""
+        box = self.js('const r = document.getElementById(arguments[0]).getBoundingClientRect();'
+                      'return [r.x + r.width / 2, r.y + r.height / 2]', name)
+        self.browser.execute_cdp_cmd('Input.dispatchTouchEvent',
+                                     {'type': 'touchStart', 'touchPoints': [{'x': box[0], 'y': box[1]}]})
+        self.browser.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
     def key(self, key, *modifiers, target=None):
         chain = ActionChains(self.browser)
         for modifier in modifiers:
@@ -431,10 +439,7 @@ class Window(Page):
         ActionChains(self.browser).move_to_element_with_offset(self.element('Image1'), 0, 0).perform()
         self.assertEqual(self.background('Label_Automatik'), LABEL)
 
-        box = self.js('const r = Label_Schritt.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]')
-        self.browser.execute_cdp_cmd('Input.dispatchTouchEvent',
-                                     {'type': 'touchStart', 'touchPoints': [{'x': box[0], 'y': box[1]}]})
-        self.browser.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+        self.tap('Label_Schritt')
         WebDriverWait(self.browser, 5).until(lambda b: self.text('Label_Schrittzahl') == '1')
         self.assertEqual(self.background('Label_Schritt'), LABEL)
 
@@ -771,10 +776,7 @@ class Viewports(Page):
                         self.load()
                         self.assertEqual(self.js(outside, w, h), [])
                         self.assertLessEqual(self.js('return document.documentElement.scrollWidth'), w)
-                        box = self.js('const r = Label_Schritt.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]')
-                        self.browser.execute_cdp_cmd('Input.dispatchTouchEvent',
-                                                     {'type': 'touchStart', 'touchPoints': [{'x': box[0], 'y': box[1]}]})
-                        self.browser.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+                        self.tap('Label_Schritt')
                         WebDriverWait(self.browser, 5).until(lambda b: self.text('Label_Schrittzahl') == '1')
         finally:
             self.browser.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
