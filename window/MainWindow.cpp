@@ -683,17 +683,15 @@ void MainWindow::applyState()
         if (m->textVomLabel != Element::Client) {
             action->setText(QString::fromStdString(labelZustand(e, m->textVomLabel).Caption));
         }
-    }
-    for (const WertLabelEintrag& wert : kWertLabels) {
-        zeigen(wert.element, e.Werte.*wert.text);
-    }
-    for (const auto& [action, m] : menuActions_) {
         if (m->umschalter) {
             action->setChecked(vollbild_);
         }
         if (m->nurImFenster) {
             action->setEnabled(!vollbild_);
         }
+    }
+    for (const WertLabelEintrag& wert : kWertLabels) {
+        zeigen(wert.element, e.Werte.*wert.text);
     }
     auto* picture = static_cast<PictureView*>(widget(Element::Image1));
     picture->setAccessibleDescription(QString::fromStdString(bildBeschreibung(form_.AnzahlSchritte())));
