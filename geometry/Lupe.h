@@ -1,0 +1,90 @@
+#pragma once
+
+#include "numeric/Extended.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zackenstern {
+
+// The magnifier: a square view of kLupenSeite x kLupenSeite units onto the snowflake's edge,
+// centred on a point of the picture and magnified 3^stufe times, whose edge is computed afresh
+// for what it shows.
+//
+// Both views start from the start triangle's corners (252, 12), (460, 372), (44, 372), not
+// rounded, and apply the refinement rule: the middle third of every edge is replaced by the two
+// other sides of an equilateral triangle raised outward. A piece whose bounding triangle (the
+// piece's chord and the apex of the bump it would grow) misses the view is never refined; it is
+// kept as its chord, so that the outline stays one closed polygon and fills correctly. A piece
+// is refined no further once it is shorter than one device pixel. The work therefore depends on
+// what is visible, not on the step or the factor.
+//
+// Coordinates are taken relative to the view's centre through the refinement, in the extended
+// format, so that shared corners stay shared and no gap or jitter shows at the largest factor.
+
+inline constexpr int kLupenSeite = 504;
+
+enum class LupenAnsicht : std::uint8_t {
+    Schritt,    // the outline of step N: the rule applied N - 1 times (step 1 is the triangle)
+    Grenzfigur, // the rule applied until every piece is shorter than a device pixel
+};
+
+struct LupenSicht {
+    // The view's centre in the picture's pixel coordinates (x right, y down; the picture's
+    // corner (0, 0) is the top-left pixel's top-left corner, so pixel centres lie at +0.5 as in
+    // the main picture's drawing).
+    Extended mitteX = 252;
+    Extended mitteY = 252;
+    // The factor 3^stufe, 0 <= stufe <= kLupeGroessteStufe.
+    int stufe = 0;
+    LupenAnsicht ansicht = LupenAnsicht::Grenzfigur;
+    // For LupenAnsicht::Schritt: the window's current step; 0 (after a reset) shows no outline.
+    std::uint32_t schritt = 1;
+    // Device pixels per view unit (the window's zoom times its device pixel ratio), >= 1.
+    double geraetepixel = 1;
+};
+
+// The largest supported stufe: up to it no corner of the view is off by a device pixel at a
+// ratio of up to 4 device pixels per unit.
+inline constexpr int kLupeGroessteStufe = 24;
+
+struct LupenPunkt {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const LupenPunkt&, const LupenPunkt&) = default;
+};
+
+struct LupenBild {
+    // The outline as one closed polygon (closed back to the first point) in view units, (0, 0)
+    // the view's top-left corner and (252, 252) its centre, clipped to the view widened by a
+    // margin of a few units on every side so that nothing outside shows its clipping. Filled by
+    // the even-odd rule it is the figure as the view shows it. Empty where no outline is shown
+    // (step 0), or where the view lies wholly inside or outside the figure; then `innen` tells
+    // which.
+    std::vector<LupenPunkt> umriss;
+    // For an empty `umriss`: whether the whole view lies inside the figure.
+    bool innen = false;
+    // Pieces of the edge computed and not dropped: the figure for "points drawn per view".
+    std::size_t stuecke = 0;
+};
+
+// The view `sicht` as a polygon. Deterministic: the same bits on every processor.
+LupenBild lupenBild(const LupenSicht& sicht);
+
+// The corner of the outline that the view shows (for Grenzfigur: of the pieces it draws) that
+// lies nearest the view's centre, in picture coordinates; std::nullopt where there is none.
+struct LupenEcke {
+    Extended x;
+    Extended y;
+};
+std::optional<LupenEcke> naechsteEcke(const LupenSicht& sicht);
+
+// The view as an SVG document: viewBox "0 0 504 504", the maroon square and the cream polygon
+// of lupenBild in the window's colours, numbers with a full stop and a fixed number of
+// decimals, UTF-8. The same bytes on every processor.
+std::string lupenSvg(const LupenSicht& sicht);
+
+} // namespace zackenstern
