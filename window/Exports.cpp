@@ -4,6 +4,7 @@
 #include "form/Fenster.h"
 #include "form/TForm1.h"
 #include "form/VerlaufExport.h"
+#include "geometry/BildDatei.h"
 #include "geometry/Umriss.h"
 #include "geometry/UmrissSvg.h"
 #include "platform/SaveFile.h"
@@ -199,7 +200,7 @@ bool Exports::savePicture(QWidget* parent, const QString& file, PictureKind kind
     const std::uint32_t step = form_.AnzahlSchritte();
     const QByteArray bytes = kind == PictureKind::Svg
         ? QByteArray::fromStdString(umrissSvg(form_.umriss().ecken(step), form))
-        : pngBytes(pictureAfterStep(step, filterOf(kind).ratio, form));
+        : QByteArray::fromStdString(bildPng(step, filterOf(kind).ratio, form));
     return save(parent, file, bytes);
 }
 
