@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the driver of another target (software arithmetic, WebAssembly under node, 64-bit ARM
-# under qemu) and the hardware build's driver on the same scripts, and requires the same
-# standard output, standard error and exit status, byte for byte.
+# under qemu) and the hardware build's driver on the same scripts, each in an empty folder, and
+# requires the same standard output, standard error, exit status and written files, byte for
+# byte.
 # usage: compare.sh CASES_DIR REFERENCE_DRIVER CANDIDATE_COMMAND...
 set -uo pipefail
 cases=$1 reference=$2
@@ -34,21 +35,26 @@ trap 'rm -rf "$work"' EXIT
 # Bytes that are no text, and a line too long to show in full.
 head -c 600 "$reference" >"$work/binary.script"
 printf 'step\n%s\n' "$(printf 'x%.0s' {1..200})" >"$work/long-word.script"
+# The picture as PNG after every step that draws, and after the next, each to its own file.
+{
+  printf 'new\n'
+  for ((n = 0; n <= 7; n++)); do
+    printf 'picture schritt-%d.png\nstep\n' "$n"
+  done
+} >"$work/pictures.script"
 
-scripts=("$work/figures.script" "$work/binary.script" "$work/long-word.script")
-for script in "$cases"/*.script; do
-  # Pictures need Qt, which the other targets leave out.
-  grep -q '^picture' "$script" || scripts+=("$script")
-done
+scripts=("$work/figures.script" "$work/binary.script" "$work/long-word.script" "$work/pictures.script"
+         "$cases"/*.script)
 
 failed=0
-run() { # OUT_PREFIX COMMAND... ; runs with the script on standard input
+run() { # OUT_PREFIX COMMAND... ; runs in an empty folder, which is kept as OUT_PREFIX.files
   local prefix=$1
   shift
-  "$@" >"$prefix.out" 2>"$prefix.err"
+  mkdir "$prefix.files"
+  (cd "$prefix.files" && "$@" >"$prefix.out" 2>"$prefix.err")
   echo $? >"$prefix.status"
 }
-# Compares the reference's output, errors and exit status under NAME with the candidate's;
+# Compares the reference's output, errors, exit status and files under NAME with the candidate's;
 # shows at most LINES lines of each difference.
 # usage: same NAME LINES
 same() {
@@ -60,6 +66,11 @@ same() {
       failed=1
     fi
   done
+  if ! diff -r "$work/$1.want.files" "$work/$1.got.files" >/dev/null; then
+    echo "FAIL $1: the written files differ" >&2
+    diff -r "$work/$1.want.files" "$work/$1.got.files" | head -"$2" >&2
+    failed=1
+  fi
 }
 for script in "${scripts[@]}"; do
   name=$(basename "$script" .script)
