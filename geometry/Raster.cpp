@@ -62,6 +62,14 @@ void malen(std::uint32_t* ziel, std::ptrdiff_t anzahl, std::uint32_t wort)
     }
 }
 
+// The centre of pixel v in half pixels. A pixel further out than 2^29, far from any picture, is
+// taken as that far, so that the result stays an int.
+std::int32_t mitteInHalben(std::int32_t v)
+{
+    constexpr std::int32_t kWeitesteEcke = std::int32_t{1} << 29;
+    return 2 * std::clamp(v, -kWeitesteEcke, kWeitesteEcke) + 1;
+}
+
 Punkt plus(Punkt a, Punkt b)
 {
     return {a.x + b.x, a.y + b.y};
@@ -148,7 +156,7 @@ void Raster::linieDurchMitten(std::span<const TPoint> ecken)
     // (which edges have length 0, which corners are mitred) is made on integers.
     mitten_.resize(ecken.size());
     for (std::size_t i = 0; i < ecken.size(); ++i) {
-        mitten_[i] = {2 * ecken[i].x + 1, 2 * ecken[i].y + 1};
+        mitten_[i] = {mitteInHalben(ecken[i].x), mitteInHalben(ecken[i].y)};
     }
     linie(mitten_, ratio_ / 2);
 }
