@@ -75,8 +75,9 @@ int betrag(int differenz)
 
 // The rows, each after a byte that names its filter: Sub (1, the difference to the byte of the
 // pixel to the left) or Up (2, to the byte above), whichever leaves the smaller sum of
-// magnitudes, Up on a tie. On pictures of a few flat colours both leave mostly zeros, and the
-// other filters of PNG made the files of this picture no smaller, only slower to write.
+// magnitudes, Up on a tie. On pictures of a few flat colours both leave mostly zeros; choosing
+// among all five filters of PNG made the picture's files as small in all (smaller at 1x, larger
+// at 4x) and slower to write.
 std::vector<std::uint8_t> gefiltert(std::span<const std::uint32_t> pixels, int breite, int hoehe)
 {
     const std::size_t zeile = 3 * static_cast<std::size_t>(breite);
