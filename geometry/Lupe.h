@@ -26,6 +26,10 @@ namespace zackenstern {
 // format, so that shared corners stay shared and no gap or jitter shows at the largest factor.
 
 inline constexpr int kLupenSeite = 504;
+// The margin, in view units, by which the view is widened on every side before the outline is
+// clipped: more than the half of a pen one unit wide with its mitred corners, so that no
+// clipped edge shows.
+inline constexpr int kLupenRand = 4;
 
 enum class LupenAnsicht : std::uint8_t {
     Schritt,    // the outline of step N: the rule applied N - 1 times (step 1 is the triangle)
@@ -44,12 +48,15 @@ struct LupenSicht {
     // For LupenAnsicht::Schritt: the window's current step; 0 (after a reset) shows no outline.
     std::uint32_t schritt = 1;
     // Device pixels per view unit (the window's zoom times its device pixel ratio), >= 1.
+    // Values outside [1, kLupeGroessteDichte] (or not a number) count as the nearest bound (1).
     double geraetepixel = 1;
 };
 
 // The largest supported stufe: up to it no corner of the view is off by a device pixel at a
 // ratio of up to 4 device pixels per unit.
 inline constexpr int kLupeGroessteStufe = 24;
+// The finest device pixels the outline is refined for; a finer screen shows pieces of this size.
+inline constexpr double kLupeGroessteDichte = 8;
 
 struct LupenPunkt {
     double x = 0;
@@ -86,5 +93,10 @@ std::optional<LupenEcke> naechsteEcke(const LupenSicht& sicht);
 // of lupenBild in the window's colours, numbers with a full stop and a fixed number of
 // decimals, UTF-8. The same bytes on every processor.
 std::string lupenSvg(const LupenSicht& sicht);
+
+// A view coordinate as lupenSvg writes it: the nearest multiple of 1/1000 (ties to even),
+// with a full stop and exactly three decimals, a minus sign only before a nonzero value
+// ("-0.250", "504.000", "0.000"). |v| < 2^53 / 1000.
+std::string lupenZahl(double v);
 
 } // namespace zackenstern

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace zackenstern {
 
@@ -15,5 +16,9 @@ namespace zackenstern {
 // kUmrissGrund and the polygon is not filled, only outlined in kUmrissLinie, kUmrissBreite
 // units wide. UTF-8.
 std::string umrissSvg(std::span<const TPoint> ecken, Bildform form = Bildform::Fenster);
+
+// The document umrissSvg writes, for a square of `seite` x `seite` units and the polygon whose
+// points attribute is `punkte` ("x,y x,y ..."); an empty `punkte` writes no polygon.
+std::string polygonSvg(int seite, std::string_view punkte, Bildform form);
 
 } // namespace zackenstern
