@@ -42,20 +42,27 @@ struct LupenSicht {
     // the main picture's drawing).
     Extended mitteX = 252;
     Extended mitteY = 252;
-    // The factor 3^stufe, 0 <= stufe <= kLupeGroessteStufe.
+    // The factor 3^stufe, 0 <= stufe <= kLupeGroessteStufe; a value outside is held to that range.
     int stufe = 0;
     LupenAnsicht ansicht = LupenAnsicht::Grenzfigur;
     // For LupenAnsicht::Schritt: the window's current step; 0 (after a reset) shows no outline.
     std::uint32_t schritt = 1;
     // Device pixels per view unit (the window's zoom times its device pixel ratio), >= 1.
-    // Values outside [1, kLupeGroessteDichte] (or not a number) count as the nearest bound (1).
+    // A value outside [1, kLupeGroessteDichte] counts as the nearer bound, one that is not a
+    // number as 1.
     double geraetepixel = 1;
 };
 
-// The largest supported stufe: up to it no corner of the view is off by a device pixel at a
-// ratio of up to 4 device pixels per unit.
-inline constexpr int kLupeGroessteStufe = 24;
-// The finest device pixels the outline is refined for; a finer screen shows pieces of this size.
+// The largest supported stufe. A corner's offset from the centre, hundreds of pixels magnified
+// 3^stufe times, carries the extended format's 64-bit significand, and so does the centre
+// itself: between 256 and 512 its spacing is 2^-55 pixels. The view's corners are therefore off
+// by up to about 3^stufe * 2^-55 pixels of the picture; measured against quadruple precision
+// they first reach a device pixel at 3^33 with 8 device pixels per unit, 3^34 with 4 and 3^35
+// with 1. At 3^31 they stay below a seventh of a device pixel (a fifteenth measured), and the
+// centre still moves in steps of a seventh of one.
+inline constexpr int kLupeGroessteStufe = 31;
+// The finest device pixels the outline is refined for; on a finer screen the pieces stay this
+// size. (Refining for 8 pixels per unit shows the whole figure in 196608 pieces.)
 inline constexpr double kLupeGroessteDichte = 8;
 
 struct LupenPunkt {
@@ -74,7 +81,8 @@ struct LupenBild {
     std::vector<LupenPunkt> umriss;
     // For an empty `umriss`: whether the whole view lies inside the figure.
     bool innen = false;
-    // Pieces of the edge computed and not dropped: the figure for "points drawn per view".
+    // The pieces the refinement kept, each as its chord, before the clipping: the work a view
+    // takes, for "points drawn per view". It depends on what the view shows, not on the factor.
     std::size_t stuecke = 0;
 };
 
