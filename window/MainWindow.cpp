@@ -9,6 +9,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
 #include "window/Accessibility.h"
+#include "window/Aussehen.h"
 #include "window/ClickableLabel.h"
 #include "window/DesktopFrame.h"
 #include "window/Exports.h"
@@ -17,7 +18,6 @@
 #include "window/VerlaufWindow.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QIcon>
@@ -44,50 +44,6 @@ namespace zackenstern {
 
 namespace {
 
-// The elements are laid out for the first of the families in kSchriftfamilien that the machine
-// has, else the desktop's general font. The family is looked up once, which also spares Qt a
-// fallback search for every size, and only among the installed families:
-// QFontDatabase::hasFamily() would first pass each name through the font configuration's
-// substitution rules, a noticeable part of start-up, and would answer yes only more often, for a
-// family that is not installed but mapped to another.
-const QString& schriftfamilie()
-{
-    static const QString family = [] {
-        const QStringList installed = QFontDatabase::families();
-        for (const std::string_view candidate : kSchriftfamilien) {
-            const QString name = fromUtf8(candidate);
-            if (installed.contains(name, Qt::CaseInsensitive)) {
-                return name;
-            }
-        }
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    }();
-    return family;
-}
-
-// The font of `s` at `zoom` percent.
-QFont schrift(Schrift s, double zoom = kZoomStart)
-{
-    QFont font(schriftfamilie());
-    font.setPixelSize(std::max(1, qRound(s.pixel * zoom / 100)));
-    font.setBold(s.fett);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    return font;
-}
-
-void setBackground(QWidget* widget, TColor color)
-{
-    QPalette palette = widget->palette();
-    const QColor wanted = toQColor(color);
-    if (palette.color(QPalette::Window) == wanted && widget->autoFillBackground()) {
-        return;
-    }
-    palette.setColor(QPalette::Window, wanted);
-    palette.setColor(QPalette::WindowText, toQColor(kFarbeText));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // A label as wide as its text; its height and its left edge stay where they are.
 void fitToText(QLabel* label)
 {
@@ -108,51 +64,6 @@ QIcon programmIcon()
         icon.addPixmap(QPixmap::fromImage(pixel));
     }
     return icon;
-}
-
-QKeySequence tastenfolge(Kuerzel kuerzel)
-{
-    const Qt::Key key = [&] {
-        switch (kuerzel.taste) {
-        case Taste::F1:
-            return Qt::Key_F1;
-        case Taste::F2:
-            return Qt::Key_F2;
-        case Taste::F3:
-            return Qt::Key_F3;
-        case Taste::F11:
-            return Qt::Key_F11;
-        case Taste::Escape:
-            return Qt::Key_Escape;
-        case Taste::S:
-            return Qt::Key_S;
-        case Taste::P:
-            return Qt::Key_P;
-        case Taste::A:
-            return Qt::Key_A;
-        case Taste::Leertaste:
-            return Qt::Key_Space;
-        case Taste::BildAb:
-            return Qt::Key_PageDown;
-        case Taste::Rechts:
-            return Qt::Key_Right;
-        case Taste::Plus:
-            return Qt::Key_Plus;
-        case Taste::Gleich:
-            return Qt::Key_Equal;
-        case Taste::Minus:
-            return Qt::Key_Minus;
-        case Taste::Null:
-            return Qt::Key_0;
-        case Taste::Keine:
-            break;
-        }
-        return Qt::Key_unknown;
-    }();
-    if (key == Qt::Key_unknown) {
-        return {};
-    }
-    return kuerzel.strg ? QKeySequence(Qt::CTRL | key) : QKeySequence(key);
 }
 
 // The entry's shortcut first, as the menu shows it, then its further keys.
