@@ -276,7 +276,11 @@ std::string lupenSvg(const LupenSicht& sicht)
         punkt(kBis, kBis);
         punkt(kVon, kBis);
     }
-    return polygonSvg(kLupenSeite, punkte, Bildform::Fenster);
+    // The figure filled, without the main picture's pen: its pieces are below a pixel, and a
+    // pen would only make it look bolder.
+    BildformFarben farben = bildformFarben(Bildform::Fenster);
+    farben.linienbreite = 0;
+    return polygonSvg(kLupenSeite, punkte, farben);
 }
 
 } // namespace zackenstern

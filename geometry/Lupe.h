@@ -27,8 +27,8 @@ namespace zackenstern {
 
 inline constexpr int kLupenSeite = 504;
 // The margin, in view units, by which the view is widened on every side before the outline is
-// clipped: more than the half of a pen one unit wide with its mitred corners, so that no
-// clipped edge shows.
+// clipped, so that no clipped edge shows: not under antialiasing, nor under a pen of up to two
+// units with mitred corners.
 inline constexpr int kLupenRand = 4;
 
 enum class LupenAnsicht : std::uint8_t {
@@ -58,7 +58,7 @@ struct LupenSicht {
 // itself: between 256 and 512 its spacing is 2^-55 pixels. The view's corners are therefore off
 // by up to about 3^stufe * 2^-55 pixels of the picture; measured against quadruple precision
 // they first reach a device pixel at 3^33 with 8 device pixels per unit, 3^34 with 4 and 3^35
-// with 1. At 3^31 they stay below a seventh of a device pixel (a fifteenth measured), and the
+// with 1. At 3^31 they stay below a seventh of a device pixel (under a tenth measured), and the
 // centre still moves in steps of a seventh of one.
 inline constexpr int kLupeGroessteStufe = 31;
 // The finest device pixels the outline is refined for; on a finer screen the pieces stay this
@@ -75,7 +75,9 @@ struct LupenBild {
     // The outline as one closed polygon (closed back to the first point) in view units, (0, 0)
     // the view's top-left corner and (252, 252) its centre, clipped to the view widened by a
     // margin of a few units on every side so that nothing outside shows its clipping. Filled by
-    // the even-odd rule it is the figure as the view shows it. Empty where no outline is shown
+    // the even-odd rule, with no pen, it is the figure as the view shows it (its pieces are
+    // below a device pixel: a pen would only make the figure bolder, and drawing a pen along
+    // tens of thousands of corners costs many times the fill). Empty where no outline is shown
     // (step 0), or where the view lies wholly inside or outside the figure; then `innen` tells
     // which.
     std::vector<LupenPunkt> umriss;
@@ -98,8 +100,9 @@ struct LupenEcke {
 std::optional<LupenEcke> naechsteEcke(const LupenSicht& sicht);
 
 // The view as an SVG document: viewBox "0 0 504 504", the maroon square and the cream polygon
-// of lupenBild in the window's colours, numbers with a full stop and a fixed number of
-// decimals, UTF-8. The same bytes on every processor.
+// of lupenBild in the window's colours, filled by the even-odd rule and without a pen (the
+// widened view as the polygon where the view lies wholly inside), numbers as lupenZahl writes
+// them, UTF-8. The same bytes on every processor.
 std::string lupenSvg(const LupenSicht& sicht);
 
 // A view coordinate as lupenSvg writes it: the nearest multiple of 1/1000 (ties to even),
