@@ -24,6 +24,10 @@ namespace zackenstern {
 //
 // Coordinates are taken relative to the view's centre through the refinement, in the extended
 // format, so that shared corners stay shared and no gap or jitter shows at the largest factor.
+//
+// At factor 1 the outline of step N <= 6 lies within 1.3 pixels of the main picture's
+// (geometry/Umriss), which rounds every new corner to whole pixels and so drifts from the exact
+// outline by a third of a pixel at step 2 and by 1.3 pixels at step 6.
 
 inline constexpr int kLupenSeite = 504;
 // The margin, in view units, by which the view is widened on every side before the outline is
@@ -39,7 +43,8 @@ enum class LupenAnsicht : std::uint8_t {
 struct LupenSicht {
     // The view's centre in the picture's pixel coordinates (x right, y down; the picture's
     // corner (0, 0) is the top-left pixel's top-left corner, so pixel centres lie at +0.5 as in
-    // the main picture's drawing).
+    // the main picture's drawing). A centre 2^64 or more away, or not a number, shows nothing
+    // and lies outside the figure.
     Extended mitteX = 252;
     Extended mitteY = 252;
     // The factor 3^stufe, 0 <= stufe <= kLupeGroessteStufe; a value outside is held to that range.
@@ -91,8 +96,11 @@ struct LupenBild {
 // The view `sicht` as a polygon. Deterministic: the same bits on every processor.
 LupenBild lupenBild(const LupenSicht& sicht);
 
-// The corner of the outline that the view shows (for Grenzfigur: of the pieces it draws) that
-// lies nearest the view's centre, in picture coordinates; std::nullopt where there is none.
+// The corner of the outline inside the view (for Grenzfigur: of the pieces it draws) that lies
+// nearest the view's centre, in picture coordinates; std::nullopt where the view shows none.
+// Centred there, the view shows the corner within a device pixel of its centre up to the
+// largest factor, and every factor of 3 shows the same picture once the view holds only the
+// pieces meeting there.
 struct LupenEcke {
     Extended x;
     Extended y;
