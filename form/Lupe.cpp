@@ -93,7 +93,7 @@ std::string lupenErklaerung(LupenAnsicht ansicht, std::uint32_t schritt, int stu
     if (ansicht == LupenAnsicht::Grenzfigur) {
         return "Jede Kante der Grenzfigur besteht aus 4 Kopien ihrer selbst, jede auf ein Drittel verkleinert. "
                "Darum wird sie beim Vergrößern nie glatt: jede Vergrößerung zeigt neue Zacken, und ihre Dimension ist "
-               "log 4 / log 3\u00A0≈\u00A0"
+               "log\u00A04\u00A0/\u00A0log\u00A03\u00A0≈\u00A0"
             + Zahltext(kDimension, 5, 4, t) + ". " + stueckSatz(stufe, t);
     }
     if (schritt == 0) {

@@ -149,8 +149,8 @@ struct LupenZustand {
 using LupenZustaende = std::array<LupenZustand, kLupenElemente.size()>;
 
 // The texts, each a pure function of its arguments and the separators `t`. A number, its unit
-// and an "≈" before it are joined by no-break spaces (U+00A0), so that the explanation's lines
-// never part them.
+// and an "≈" before it, and the term of the dimension, are joined by no-break spaces (U+00A0),
+// so that the explanation's lines never part them.
 // "Vergrößerung: 3^5 = 243-fach".
 std::string vergroesserungText(int stufe, const Trennzeichen& t);
 // "1 m", "1/3^5 m ≈ 0,004115 m" with no-break spaces: the length 1 m / 3^k, with four

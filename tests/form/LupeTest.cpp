@@ -80,8 +80,8 @@ TEST(LupenTexte, ExplanationForEachKindOfView)
     EXPECT_EQ(lupenErklaerung(LupenAnsicht::Grenzfigur, 4, 5, kDeutsch),
               "Jede Kante der Grenzfigur besteht aus 4 Kopien ihrer selbst, jede auf ein Drittel verkleinert. "
               "Darum wird sie beim Vergrößern nie glatt: jede Vergrößerung zeigt neue Zacken, und ihre Dimension "
-              "ist log 4 / log 3\u00A0≈\u00A01,2619. Hier ist ein Stück von 1/3^5\u00A0m\u00A0≈\u00A00,004115\u00A0m "
-              "so lang wie im Hauptbild die Seite des Startdreiecks (1\u00A0m).");
+              "ist log\u00A04\u00A0/\u00A0log\u00A03\u00A0≈\u00A01,2619. Hier ist ein Stück von "
+              "1/3^5\u00A0m\u00A0≈\u00A00,004115\u00A0m so lang wie im Hauptbild die Seite des Startdreiecks (1\u00A0m).");
     EXPECT_NE(lupenErklaerung(LupenAnsicht::Grenzfigur, 0, 0, kEnglisch)
                   .find("≈\u00A01.2619. Hier ist die Seite des Startdreiecks, 1\u00A0m, so lang wie im Hauptbild: "
                         "416\u00A0Pixel."),
