@@ -24,8 +24,9 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 FOLDER = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else 'build/web/zackenstern').resolve()
-
-from page_test import MAROON, start_browser  # noqa: E402 (page_test reads its own arguments)
+# page_test takes its page from the first argument, and leaves the rest to unittest.
+sys.argv.insert(1, str(FOLDER / 'zackenstern.html'))
+from page_test import MAROON, start_browser  # noqa: E402
 
 WORKER = 'arbeiter.js'
 
@@ -57,15 +58,12 @@ class Server:
         shutil.rmtree(self.folder.parent)
 
 
-def kept_files(worker_text):
-    """The files the worker keeps, in its order."""
-    return re.findall(r"'([^']+)'", re.search(r'kDateien = \[([^\]]*)\]', worker_text).group(1))
-
-
 def cache_hash(folder):
-    """The hash that names the worker's cache, as the build makes it from the kept files' bytes:
-    the SHA-256 of their SHA-256 sums in hexadecimal, in the worker's order, its first 16 digits."""
-    files = kept_files((folder / WORKER).read_text(encoding='utf-8'))
+    """The hash that names the worker's cache, as the build makes it from the bytes of the files
+    the worker keeps: the SHA-256 of their SHA-256 sums in hexadecimal, in the worker's order, its
+    first 16 digits."""
+    kept = re.search(r'kDateien = \[([^\]]*)\]', (folder / WORKER).read_text(encoding='utf-8')).group(1)
+    files = re.findall(r"'([^']+)'", kept)
     sums = ''.join(hashlib.sha256((folder / name).read_bytes()).hexdigest() for name in files)
     return hashlib.sha256(sums.encode()).hexdigest()[:16]
 
