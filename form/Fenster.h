@@ -23,6 +23,9 @@ namespace zackenstern {
 
 // The caption of the window, and the title of its message boxes.
 inline constexpr std::string_view kFenstertitel = "Zackenstern";
+// What the program is, in one line: the menu "Info" says it, and so does the web page installed
+// as an app.
+inline constexpr std::string_view kKurzbeschreibung = "Die Schneeflocke aus Dreiecken, Schritt für Schritt";
 // The element names of the window itself and of its menu bar, and what a screen reader calls
 // the menu bar.
 inline constexpr std::string_view kFormName = "Form1";
@@ -306,7 +309,7 @@ inline constexpr std::array<MenueEintrag, 19> kMenues{{
     {"MainMenu_Anleitung", "", "Anleitung", Befehl::Anleitung, {Taste::F1}, false},
     {"MainMenu_Info0", "", "Info", Befehl::Menue},
     {"MainMenu_Info1", "MainMenu_Info0", "Zackenstern " ZACKENSTERN_VERSION, Befehl::Keiner},
-    {"MainMenu_Info2", "MainMenu_Info0", "Die Schneeflocke aus Dreiecken, Schritt für Schritt", Befehl::Keiner},
+    {"MainMenu_Info2", "MainMenu_Info0", kKurzbeschreibung, Befehl::Keiner},
     {"MainMenu_Info3", "MainMenu_Info0", "Freie Software unter der MIT-Lizenz", Befehl::Keiner},
 }};
 

@@ -4,7 +4,7 @@
 #   build: what the program needs to build and run
 #   test:  that, plus the tests, the sanitizers, the fuzzers and the package's checks
 #   bench: that, plus what the benchmarks need (Xvfb for the window's start-up)
-#   package: what building the Debian package needs
+#   package: what building the Debian package and the web page's folder need
 #   web:   the web page (emscripten, which runs on Node.js) and its tests in Chromium
 set -euo pipefail
 
@@ -19,7 +19,7 @@ case "${1:-}" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
   bench) wanted=("${build_packages[@]}" "${test_packages[@]}" xvfb xauth) ;;
-  package) wanted=("${build_packages[@]}" dpkg-dev file) ;;
+  package) wanted=("${build_packages[@]}" dpkg-dev file emscripten) ;;
   web) wanted=(cmake ninja-build emscripten chromium chromium-driver python3-selenium) ;;
   *) echo "usage: $0 build|test|bench|package|web" >&2; exit 2 ;;
 esac

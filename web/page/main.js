@@ -5,6 +5,7 @@
 import { Ansicht } from './ansicht.js';
 import { Arbeitsblatt } from './blatt.js';
 import { Motor } from './motor.js';
+import { offlineEinrichten } from './offline.js';
 import { Uhr } from './uhr.js';
 
 let motor = null;
@@ -421,6 +422,7 @@ async function seiteStarten() {
     };
   }
   programmStarten();
+  offlineEinrichten();
 }
 
 seiteStarten();
