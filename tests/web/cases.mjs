@@ -84,6 +84,11 @@ export function helpers(engine) {
       const b = box(id);
       return [Math.round(b.left + b.width / 2), Math.round(b.top + b.height / 2)];
     },
+    // A menu entry's text, whether it is disabled, and its keys.
+    menuEntry: (id) => {
+      const e = element(id);
+      return [e.querySelector('.text').textContent, e.disabled, e.getAttribute('aria-keyshortcuts')];
+    },
     zustand: () => zackensternTest.zustand(),
     aufbau: () => zackensternTest.aufbau(),
 
@@ -422,16 +427,13 @@ const described = [
       key('Space'),
       page((t) => {
         t.equal(t.text('Label_Schrittzahl'), '4', 'Space after clicks');
-        const entry = t.el('MainMenu_SpielSchritt');
-        t.equal([entry.querySelector('.text').textContent, entry.disabled, entry.getAttribute('aria-keyshortcuts')],
-                ['Schritt', false, 'Space PageDown ArrowRight'], 'entry "Schritt"');
+        t.equal(t.menuEntry('MainMenu_SpielSchritt'), ['Schritt', false, 'Space PageDown ArrowRight'],
+                'entry "Schritt"');
       }),
       key('a'),
       page((t) => {
         t.equal(t.text('Label_Automatik'), 'Automatik aus', 'A');
-        const entry = t.el('MainMenu_SpielAutomatik');
-        t.equal([entry.querySelector('.text').textContent, entry.disabled, entry.getAttribute('aria-keyshortcuts')],
-                ['Automatik aus', false, 'A'], 'entry "Automatik"');
+        t.equal(t.menuEntry('MainMenu_SpielAutomatik'), ['Automatik aus', false, 'A'], 'entry "Automatik"');
         t.ok(t.el('MainMenu_SpielSchritt').disabled, 'entry "Schritt" disabled, its label hidden');
       }),
       key('Space'),
