@@ -17,6 +17,7 @@ import json
 import pathlib
 import subprocess
 import sys
+import tempfile
 import threading
 import unittest
 
@@ -825,6 +826,266 @@ class Isolation(Page):
                 self.assertIn('WebAssembly', self.text('OhneWasm'))
                 self.assertFalse(self.shown('Form1'))
                 self.browser.get_log('browser') # the engine's own report of the failure
+
+
+# The picture check of PIXELS_JS on a PNG file's pixels: the file (base64) is decoded into a canvas
+# of its own, which PIXELS_JS then reads as it reads the picture.
+PNG_CANVAS_JS = r'''
+const [daten, fertig] = arguments;
+const bytes = Uint8Array.from(atob(daten), (c) => c.charCodeAt(0));
+createImageBitmap(new Blob([bytes], {type: 'image/png'})).then((bild) => {
+  document.getElementById('PngPruefung')?.remove();
+  const canvas = document.createElement('canvas');
+  canvas.id = 'PngPruefung';
+  canvas.width = bild.width;
+  canvas.height = bild.height;
+  canvas.getContext('2d').drawImage(bild, 0, 0);
+  document.body.append(canvas);
+  fertig([bild.width, bild.height]);
+});
+'''
+PNG_PIXELS_JS = PIXELS_JS.replace("document.getElementById('Image1')", "document.getElementById('PngPruefung')")
+
+
+class History(Page):
+    """The panel "Verlauf" and the exports: the desktop's table, chart, texts and files."""
+
+    maxDiff = None
+
+    def setUp(self):
+        super().setUp()
+        self.downloads = tempfile.TemporaryDirectory()
+        self.browser.execute_cdp_cmd('Browser.setDownloadBehavior',
+                                     {'behavior': 'allow', 'downloadPath': self.downloads.name})
+
+    def tearDown(self):
+        self.browser.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'default'})
+        self.downloads.cleanup()
+        super().tearDown()
+
+    def steps(self, n):
+        self.js('for (let k = 0; k < arguments[0]; ++k) Label_Schritt.click();', n)
+
+    def rows(self):
+        return self.js('return [...Tabelle_Verlauf.tBodies[0].rows].map((r) => [...r.cells].map((c) => c.textContent))')
+
+    def downloaded(self, name):
+        """The bytes of the file `name` once the browser has written it whole."""
+        path = pathlib.Path(self.downloads.name) / name
+        WebDriverWait(self.browser, 10).until(
+            lambda b: path.exists() and not list(path.parent.glob('*.crdownload')))
+        return path.read_bytes()
+
+    def save_picture(self, choice):
+        self.key('s', Keys.CONTROL)
+        self.assertTrue(self.shown('Bilddialog'))
+        self.click(f'Bilddatei_{choice}')
+        self.click('Bilddialog_Speichern')
+        self.assertFalse(self.shown('Bilddialog'))
+
+    def accessible(self, name):
+        return Window.accessible(self, name)
+
+    def test_opens_by_f3_and_menu_follows_steps_and_closes(self):
+        self.assertFalse(self.shown('Verlauf'))
+        self.click('MainMenu_Spiel')
+        self.assertEqual([self.text('MainMenu_SpielVerlauf'), self.text('MainMenu_SpielBildSpeichern')],
+                         ['Verlauf …F3', 'Bild speichern …Strg+S'])
+        self.click('MainMenu_SpielVerlauf')
+        self.assertTrue(self.shown('Verlauf'))
+        self.assertEqual(self.text('Verlauf_Titel'), 'Verlauf – Zackenstern')
+        self.assertEqual(self.js('return [...Tabelle_Verlauf.tHead.rows[0].cells].map((c) => c.textContent)'),
+                         ['Schritt', 'neue Dreiecke', 'Dreiecke insgesamt', 'neue Fläche', 'Gesamt-Fläche',
+                          'neuer Umfang', 'Gesamt-Umfang'])
+        # Each step, by key or click, adds its row as the native driver shows the figures.
+        self.key(Keys.SPACE)
+        self.steps(8)
+        rows = self.rows()
+        self.assertEqual(len(rows), 10)
+        self.assertEqual(rows[0], ['0', '0', '0', '0 m²', '0 m²', '0 m', '0 m'])
+        for step, block in enumerate(golden_states(f'steps-{self.lang}.out'), start=1):
+            shown = dict(line.split(' ', 1) for line in block)
+            self.assertEqual(rows[step], [str(step)] + [shown[name].split(' ', 1)[1].strip('"') for name in (
+                'Label_DreieckeNeuAnzahl', 'Label_DreieckeGesamtAnzahl', 'Label_QMeterNeu', 'Label_QMeterGesamt',
+                'Label_MeterNeu', 'Label_MeterGesamt')], f'step {step}')
+        # Many rows: the table keeps the latest in view.
+        self.steps(20)
+        self.assertEqual(len(self.rows()), 30)
+        self.assertTrue(self.js('const t = Tabelle_Verlauf.parentElement;'
+                                'return t.scrollTop > 0 && t.scrollTop + t.clientHeight >= t.scrollHeight - 1'))
+        # Esc closes it and leaves the program running; F3 opens it again; a reset starts it over.
+        self.key(Keys.ESCAPE)
+        self.assertFalse(self.shown('Verlauf'))
+        self.assertTrue(self.shown('Form1'))
+        self.key(Keys.F2)
+        self.key(Keys.F3)
+        self.assertEqual(self.rows(), [rows[0]])
+        self.click('Verlauf_Schliessen')
+        self.assertFalse(self.shown('Verlauf'))
+
+    def test_the_chart_is_sharp_and_described_as_on_the_desktop(self):
+        self.steps(2)
+        self.key(Keys.F3)
+        chart = self.accessible('Diagramm_Verlauf')
+        self.assertEqual((chart['role']['value'], chart['name']['value']), ('image', 'Diagramm des Verlaufs'))
+        self.assertEqual(chart['description']['value'],
+                         'Gesamt-Fläche und Gesamt-Umfang über den Schritten 0 bis 2. Nach Schritt 2: Gesamt-Fläche '
+                         '0,577350269189626 m², Gesamt-Umfang 4,000 m. Grenzwert der Gesamt-Fläche ≈ 0,6654 m².')
+        self.assertEqual(self.accessible('Tabelle_Verlauf')['name']['value'], 'Tabelle der Schritte')
+        # The two series in the engine's colours.
+        colours = self.js('''
+            const c = Diagramm_Verlauf;
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            const zaehle = (r, g, b) => {
+              let n = 0;
+              for (let i = 0; i < d.length; i += 4) n += d[i] === r && d[i + 1] === g && d[i + 2] === b;
+              return n;
+            };
+            return [zaehle(128, 0, 0), zaehle(31, 78, 121)];''')
+        self.assertGreater(min(colours), 20, colours)
+        # A canvas pixel per device pixel, at the browser's zoom, and drawn again after a step.
+        for width in (761, 760):
+            self.viewport(width, dpr=2)
+            WebDriverWait(self.browser, 5).until(lambda b: self.js('return devicePixelRatio') == 2)
+        self.steps(1)
+        WebDriverWait(self.browser, 5).until(lambda b: self.js(
+            'return Diagramm_Verlauf.width === Math.round(Diagramm_Verlauf.clientWidth * 2)'))
+        self.assertTrue(self.js('return Diagramm_Verlauf.height === Math.round(Diagramm_Verlauf.clientHeight * 2)'))
+        self.assertIn(' 0 bis 3.', self.js('return Diagramm_Verlauf_Beschreibung.textContent'))
+
+    def test_fits_a_phone_and_1024_by_768(self):
+        for width, height, mobile in ((1024, 768, False), (375, 667, True), (667, 375, True)):
+            with self.subTest(screen=(width, height)):
+                self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                             {'width': width, 'height': height, 'deviceScaleFactor': 2,
+                                              'mobile': mobile})
+                self.load()
+                self.steps(3)
+                self.key(Keys.F3)
+                box = self.js('const r = Verlauf.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]')
+                self.assertGreaterEqual(min(box[:2]), 0)
+                self.assertLessEqual(box[2], width)
+                self.assertLessEqual(box[3], height)
+                for name in ('Button_Kopieren', 'Button_CsvSpeichern', 'Verlauf_Schliessen', 'Diagramm_Verlauf'):
+                    self.assertTrue(self.shown(name), name)
+                self.tap('Verlauf_Schliessen')
+                WebDriverWait(self.browser, 5).until(lambda b: not self.shown('Verlauf'))
+
+    def test_csv_and_svg_are_the_desktops_files(self):
+        self.steps(9)
+        self.key(Keys.F3)
+        self.click('Button_CsvSpeichern')
+        self.assertEqual(self.downloaded('zackenstern-verlauf.csv'), (GOLDEN / 'verlauf-de-DE.csv').read_bytes())
+
+        self.key(Keys.F2)
+        self.steps(3)
+        self.key('s', Keys.CONTROL)
+        self.assertEqual(self.text('Bilddialog_Titel'), 'Bild speichern')
+        self.assertEqual(self.js('return [...Bilddialog.querySelectorAll("label")].map((l) => l.textContent)'),
+                         ['PNG-Bild, 504 × 504 Pixel', 'PNG-Bild, 1008 × 1008 Pixel', 'PNG-Bild, 2016 × 2016 Pixel',
+                          'SVG-Vektorgrafik', 'PNG-Bild, 504 × 504 Pixel, nur Umriss schwarz auf weiß',
+                          'PNG-Bild, 1008 × 1008 Pixel, nur Umriss schwarz auf weiß',
+                          'PNG-Bild, 2016 × 2016 Pixel, nur Umriss schwarz auf weiß',
+                          'SVG-Vektorgrafik, nur Umriss schwarz auf weiß'])
+        self.assertTrue(self.js('return Bilddatei_0.checked'))
+        self.key(Keys.ESCAPE)
+        self.save_picture(3)
+        svg = (GOLDEN / 'schritt-3.svg').read_bytes()
+        self.assertEqual(self.downloaded('zackenstern-schritt-3.svg'), svg)
+        # The outline: the same points, black on white and not filled.
+        pathlib.Path(self.downloads.name, 'zackenstern-schritt-3.svg').rename(
+            pathlib.Path(self.downloads.name, 'fenster.svg'))
+        self.save_picture(7)
+        outline = self.downloaded('zackenstern-schritt-3.svg').decode()
+        points = lambda text: text[text.index('points='):]
+        self.assertEqual(points(outline), points(svg.decode()))
+        self.assertIn('fill="#ffffff"', outline)
+        self.assertIn('<polygon fill="none" fill-rule="evenodd" stroke="#000000"', outline)
+        # Esc and "Abbrechen" save nothing, and Esc there leaves the program running.
+        for leave in (Keys.ESCAPE, 'Bilddialog_Abbrechen'):
+            self.key('s', Keys.CONTROL)
+            if leave == Keys.ESCAPE:
+                self.key(leave)
+            else:
+                self.click(leave)
+            self.assertFalse(self.shown('Bilddialog'))
+        self.assertEqual(sorted(p.name for p in pathlib.Path(self.downloads.name).iterdir()),
+                         ['fenster.svg', 'zackenstern-schritt-3.svg', 'zackenstern-verlauf.csv'])
+        self.assertTrue(self.shown('Form1'))
+
+    def test_png_is_drawn_at_its_resolution(self):
+        self.steps(4)
+        self.save_picture(1) # 1008 x 1008 in the window's colours
+        png = self.downloaded('zackenstern-schritt-4.png')
+        self.assertEqual(png[:8], b'\x89PNG\r\n\x1a\n')
+        self.assertEqual(self.browser.execute_async_script(PNG_CANVAS_JS, base64.b64encode(png).decode()),
+                         [1008, 1008])
+        wrong, checked, inside = self.js(PNG_PIXELS_JS, CREAM, MAROON)
+        self.assertEqual(wrong, 0, f'{wrong} of {checked} pixels')
+        self.assertGreater(checked, 0.9 * 1000 ** 2)
+        self.assertGreater(inside, 4 * 50000)
+        # The outline at 4 x: greys only, mostly white, and a line.
+        pathlib.Path(self.downloads.name, 'zackenstern-schritt-4.png').unlink()
+        self.save_picture(6)
+        png = self.downloaded('zackenstern-schritt-4.png')
+        self.assertEqual(self.browser.execute_async_script(PNG_CANVAS_JS, base64.b64encode(png).decode()),
+                         [2016, 2016])
+        grey = self.js('''
+            const c = PngPruefung, d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let bunt = 0, weiss = 0, dunkel = 0;
+            for (let i = 0; i < d.length; i += 4) {
+              bunt += d[i] !== d[i + 1] || d[i + 1] !== d[i + 2];
+              weiss += d[i] === 255;
+              dunkel += d[i] < 128;
+            }
+            return [bunt, weiss / (c.width * c.height), dunkel];''')
+        self.assertEqual(grey[0], 0)
+        self.assertGreater(grey[1], 0.9)
+        self.assertGreater(grey[2], 4000)
+
+    def test_ctrl_s_keeps_the_browsers_save_away(self):
+        self.js('''window.gehalten = [];
+                   window.addEventListener('keydown', (e) => e.key === 's' && gehalten.push(e.defaultPrevented));''')
+        self.key('s', Keys.CONTROL) # opens the dialog
+        self.key('s', Keys.CONTROL) # in the open dialog
+        self.assertEqual(self.js('return gehalten'), [True, True])
+        self.assertTrue(self.shown('Bilddialog'))
+        self.key(Keys.ESCAPE)
+        self.assertFalse(self.shown('Bilddialog'))
+
+    def test_copies_text_and_html_or_says_why_not(self):
+        self.steps(3)
+        self.key(Keys.F3)
+        self.browser.execute_cdp_cmd('Browser.grantPermissions',
+                                     {'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        self.click('Button_Kopieren')
+        WebDriverWait(self.browser, 5).until(lambda b: self.shown('Verlauf_Kopiert'))
+        self.assertEqual(self.text('Verlauf_Kopiert'), 'Die Zeilen sind in der Zwischenablage.')
+        flavours = self.browser.execute_async_script('''
+            const fertig = arguments[0];
+            navigator.clipboard.read().then(async ([item]) => fertig([[...item.types].sort(),
+                await (await item.getType('text/plain')).text(), await (await item.getType('text/html')).text()]),
+              (fehler) => fertig(String(fehler)));''')
+        self.assertEqual(flavours[0], ['text/html', 'text/plain'], flavours)
+        self.assertEqual(flavours[1].split('\n'),
+                         ['Schritt\tneue Dreiecke\tDreiecke insgesamt\tneue Fläche\tGesamt-Fläche\tneuer Umfang'
+                          '\tGesamt-Umfang', '0\t0\t0\t0 m²\t0 m²\t0 m\t0 m', '1\t1\t1\t0,433012701892219 m²'
+                          '\t0,433012701892219 m²\t3,00 m\t3,000 m', '2\t3\t4\t0,144337567297406 m²'
+                          '\t0,577350269189626 m²\t1,00 m\t4,000 m', '3\t12\t16\t0,064150029909958 m²'
+                          '\t0,641500299099584 m²\t1,33 m\t5,333 m', ''])
+        self.assertIn('<th>Gesamt-Fläche (m²)</th>', flavours[2])
+        self.assertIn('<td>0,433012701892219323</td>', flavours[2])
+        # Where the browser refuses, or gives the page no clipboard, the panel says so.
+        for sabotage, message in (('navigator.clipboard.write = () => Promise.reject(new DOMException("nein"))',
+                                   'Verlauf_Abgelehnt'),
+                                  ('delete window.ClipboardItem', 'Verlauf_OhneZwischenablage')):
+            with self.subTest(message=message):
+                self.js(sabotage)
+                self.click('Button_Kopieren')
+                WebDriverWait(self.browser, 5).until(lambda b: self.shown(message))
+                self.assertFalse(self.shown('Verlauf_Kopiert'))
+        self.assertEqual(self.text('Verlauf_OhneZwischenablage'),
+                         'Dieser Browser lässt die Seite nichts in die Zwischenablage legen.')
 
 
 def tearDownModule():
