@@ -4,7 +4,7 @@
 #   build: what the program needs to build and run
 #   test:  that, plus the tests, the sanitizers, the fuzzers and the package's checks
 #   bench: that, plus what the benchmarks need (Xvfb for the window's start-up)
-#   package: what building the Debian package needs
+#   package: what building the Debian package and the web page's folder need
 #   web:   the web page (emscripten, which runs on Node.js) and its tests in Chromium, Firefox
 #          and WebKit (WebKitWebDriver runs WebKitGTK's MiniBrowser, from libwebkit2gtk-4.1-0,
 #          under xvfb-run; npm installs puppeteer-core, which drives Firefox)
@@ -22,7 +22,7 @@ case "${1:-}" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
   bench) wanted=("${build_packages[@]}" "${test_packages[@]}" xvfb xauth) ;;
-  package) wanted=("${build_packages[@]}" dpkg-dev file) ;;
+  package) wanted=("${build_packages[@]}" dpkg-dev file emscripten) ;;
   web) wanted=(cmake ninja-build emscripten nodejs npm chromium chromium-driver python3-selenium
               firefox-esr webkit2gtk-driver xvfb xauth) ;;
   *) echo "usage: $0 build|test|bench|package|web" >&2; exit 2 ;;

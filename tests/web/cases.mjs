@@ -15,7 +15,8 @@
 //                          whose WebDriver sends no modifier with the wheel)
 //   page(fn, ...args)      fn(t, ...args) run in the page: it may be async, and it fails the
 //                          case by throwing (t.equal and the other checks below)
-//   download(id, fn)       a click that downloads a file, then fn(t, {name, text}) in the page
+//   download(id, fn, ...args)  a click that downloads a file, then fn(t, file, ...args) in the
+//                          page, `file` being {name, text, base64}
 // After each case the runner fails it for any error in the browser's console.
 //
 // The functions that run in the page are sent as their source: they may use their arguments,
@@ -38,7 +39,7 @@ const hover = (id) => ({ op: 'hover', id });
 const key = (keys) => ({ op: 'key', keys });
 const wheel = (id, delta) => ({ op: 'wheel', id, delta });
 const page = (fn, ...args) => ({ op: 'page', fn, args });
-const download = (id, fn) => ({ op: 'download', id, fn });
+const download = (id, fn, ...args) => ({ op: 'download', id, fn, args });
 
 // What every function in the page gets as `t`, made in the page for the engine's name.
 export function helpers(engine) {
@@ -140,12 +141,24 @@ export function helpers(engine) {
       });
     },
 
-    // The picture's pixels against the outline (the engine's corners, drawn through pixel
-    // centres): every pixel further than two pixels from the outline must be exactly cream
-    // inside and maroon outside (even-odd rule). Returns [wrong, checked, inside].
-    pixels() {
+    // The rows of a table's body, each a list of its cells' texts.
+    rows: (id) => [...element(id).tBodies[0].rows].map((row) => [...row.cells].map((cell) => cell.textContent)),
+    // A canvas with the picture of a PNG file (base64).
+    async png(base64) {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const bild = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+      const canvas = document.createElement('canvas');
+      canvas.width = bild.width;
+      canvas.height = bild.height;
+      canvas.getContext('2d').drawImage(bild, 0, 0);
+      return canvas;
+    },
+
+    // The picture's pixels on `canvas` against the outline (the engine's corners, drawn through
+    // pixel centres): every pixel further than two pixels from the outline must be exactly
+    // cream inside and maroon outside (even-odd rule). Returns [wrong, checked, inside].
+    pixels(canvas = element('Image1')) {
       const ecken = zackensternTest.ecken();
-      const canvas = element('Image1');
       const seite = canvas.width;
       const dpr = seite / 504;
       const daten = canvas.getContext('2d').getImageData(0, 0, seite, seite).data;
@@ -202,13 +215,16 @@ export function helpers(engine) {
   return t;
 }
 
-// The native driver's state blocks of golden/NAME (see make_golden.sh), each a list of lines
-// that ends with Timer1's.
+// The text of golden/NAME (see make_golden.sh).
+function goldenFile(name) {
+  return fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'golden', name), 'utf8');
+}
+
+// The native driver's state blocks of golden/NAME, each a list of lines that ends with Timer1's.
 function golden(name) {
-  const file = path.join(path.dirname(fileURLToPath(import.meta.url)), 'golden', name);
   const blocks = [];
   let block = [];
-  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+  for (const line of goldenFile(name).split('\n')) {
     block.push(line);
     if (line.startsWith('Timer1 ')) {
       blocks.push(block);
@@ -753,6 +769,177 @@ const described = [
         t.equal(zeiger, [t.engine === 'webkit' ? 'mouse' : 'touch'], 'pointer'); // see the highlight's case
       }),
     ]),
+  },
+  {
+    name: 'the panel "Verlauf" opens by F3 and the menu, follows the steps and closes',
+    steps: [
+      page((t) => t.equal(t.shown('Verlauf'), false, 'panel shown')),
+      click('MainMenu_Spiel'),
+      page((t) => t.equal(['MainMenu_SpielVerlauf', 'MainMenu_SpielBildSpeichern'].map(t.text),
+                          ['Verlauf …F3', 'Bild speichern …Strg+S'], 'entries')),
+      click('MainMenu_SpielVerlauf'),
+      page((t) => {
+        t.ok(t.shown('Verlauf'), 'panel shown');
+        t.equal(t.text('Verlauf_Titel'), 'Verlauf – Zackenstern', 'title');
+        t.equal([...t.el('Tabelle_Verlauf').tHead.rows[0].cells].map((c) => c.textContent),
+                ['Schritt', 'neue Dreiecke', 'Dreiecke insgesamt', 'neue Fläche', 'Gesamt-Fläche', 'neuer Umfang',
+                 'Gesamt-Umfang'], 'header');
+      }),
+      // Each step, by key or click, adds its row as the native driver shows the figures.
+      key('Space'),
+      page((t, blocks) => {
+        for (let k = 0; k < 8; ++k) {
+          t.el('Label_Schritt').click();
+        }
+        const rows = t.rows('Tabelle_Verlauf');
+        t.equal(rows.length, 10, 'rows');
+        t.equal(rows[0], ['0', '0', '0', '0 m²', '0 m²', '0 m', '0 m'], 'step 0');
+        blocks.forEach((block, index) => {
+          const shown = Object.fromEntries(block.map((line) => [line.split(' ')[0], line.split('"')[1]]));
+          t.equal(rows[index + 1], [String(index + 1), ...['Label_DreieckeNeuAnzahl', 'Label_DreieckeGesamtAnzahl',
+                                     'Label_QMeterNeu', 'Label_QMeterGesamt', 'Label_MeterNeu', 'Label_MeterGesamt']
+            .map((name) => shown[name])], `step ${index + 1}`);
+        });
+        // The chart, in the engine's colours for its two series.
+        const chart = t.el('Diagramm_Verlauf');
+        const d = chart.getContext('2d').getImageData(0, 0, chart.width, chart.height).data;
+        const count = (r, g, b) => {
+          let n = 0;
+          for (let i = 0; i < d.length; i += 4) {
+            n += d[i] === r && d[i + 1] === g && d[i + 2] === b;
+          }
+          return n;
+        };
+        t.ok(Math.min(count(128, 0, 0), count(31, 78, 121)) > 20, 'the chart\'s two series');
+        // Many rows: the table keeps the latest in view.
+        for (let k = 0; k < 20; ++k) {
+          t.el('Label_Schritt').click();
+        }
+        t.equal(t.rows('Tabelle_Verlauf').length, 30, 'rows');
+      }, golden('steps-de-DE.out')),
+      page(async (t) => {
+        const rahmen = t.el('Tabelle_Verlauf').parentElement;
+        await t.until(() => rahmen.scrollTop > 0 && rahmen.scrollTop + rahmen.clientHeight >= rahmen.scrollHeight - 1,
+                      'the latest row in view');
+      }),
+      // Esc closes it and leaves the program running; F3 opens it again; a reset starts it over.
+      key('Escape'),
+      page((t) => t.equal([t.shown('Verlauf'), t.shown('Form1')], [false, true], 'after Esc')),
+      key('F2'),
+      key('F3'),
+      page((t) => t.equal(t.rows('Tabelle_Verlauf'), [['0', '0', '0', '0 m²', '0 m²', '0 m', '0 m']], 'after F2')),
+      click('Verlauf_Schliessen'),
+      page((t) => t.equal(t.shown('Verlauf'), false, 'panel shown after "Schließen"')),
+    ],
+  },
+  {
+    // The CSV and the SVG are the native driver's files, byte for byte.
+    name: 'the CSV and the SVG are the desktop\'s files',
+    steps: [
+      page((t) => {
+        for (let k = 0; k < 9; ++k) {
+          t.el('Label_Schritt').click();
+        }
+      }),
+      key('F3'),
+      download('Button_CsvSpeichern', (t, file, csv) => t.equal([file.name, file.text], ['zackenstern-verlauf.csv', csv],
+                                                                'CSV'), goldenFile('verlauf-de-DE.csv')),
+      key('F2'),
+      page((t) => {
+        for (let k = 0; k < 3; ++k) {
+          t.el('Label_Schritt').click();
+        }
+        // Every file the page hands to the browser is a click on a link that downloads.
+        window.heruntergeladen = 0;
+        document.addEventListener('click', (e) => e.target.download && ++heruntergeladen, true);
+      }),
+      key('Control+s'),
+      page((t) => {
+        t.equal(t.text('Bilddialog_Titel'), 'Bild speichern', 'title');
+        t.equal([...t.el('Bilddialog').querySelectorAll('label')].map((l) => l.textContent),
+                ['PNG-Bild, 504 × 504 Pixel', 'PNG-Bild, 1008 × 1008 Pixel', 'PNG-Bild, 2016 × 2016 Pixel',
+                 'SVG-Vektorgrafik', 'PNG-Bild, 504 × 504 Pixel, nur Umriss schwarz auf weiß',
+                 'PNG-Bild, 1008 × 1008 Pixel, nur Umriss schwarz auf weiß',
+                 'PNG-Bild, 2016 × 2016 Pixel, nur Umriss schwarz auf weiß',
+                 'SVG-Vektorgrafik, nur Umriss schwarz auf weiß'], 'choices');
+        t.ok(t.el('Bilddatei_0').checked, 'the first chosen');
+      }),
+      key('Escape'),
+      key('Control+s'),
+      click('Bilddatei_3'),
+      download('Bilddialog_Speichern', (t, file, svg) => {
+        t.equal(t.shown('Bilddialog'), false, 'dialog shown');
+        t.equal([file.name, file.text], ['zackenstern-schritt-3.svg', svg], 'SVG');
+      }, goldenFile('schritt-3.svg')),
+      // The outline: the same points, black on white and not filled.
+      key('Control+s'),
+      click('Bilddatei_7'),
+      download('Bilddialog_Speichern', (t, file, svg) => {
+        const points = (text) => text.slice(text.indexOf('points='));
+        t.equal([file.name, points(file.text)], ['zackenstern-schritt-3.svg', points(svg)], 'outline');
+        t.ok(file.text.includes('fill="#ffffff"'), 'white ground');
+        t.ok(file.text.includes('<polygon fill="none" fill-rule="evenodd" stroke="#000000"'), 'black line');
+      }, goldenFile('schritt-3.svg')),
+      // Esc and "Abbrechen" save nothing, and Esc there leaves the program running.
+      key('Control+s'),
+      key('Escape'),
+      key('Control+s'),
+      click('Bilddialog_Abbrechen'),
+      page((t) => t.equal([t.shown('Bilddialog'), heruntergeladen, t.shown('Form1')], [false, 2, true],
+                          'after Esc and "Abbrechen"')),
+    ],
+  },
+  {
+    // The page draws the PNG itself, at the resolution chosen, and the browser encodes it.
+    name: 'the PNG is drawn at its resolution',
+    steps: [
+      ...[1, 2, 3, 4].map(() => click('Label_Schritt')),
+      key('Control+s'),
+      click('Bilddatei_1'), // 1008 x 1008 in the window's colours
+      download('Bilddialog_Speichern', async (t, file) => {
+        t.equal(file.name, 'zackenstern-schritt-4.png', 'name');
+        const png = await t.png(file.base64);
+        t.equal([png.width, png.height], [1008, 1008], 'size');
+        const [wrong, checked, inside] = t.pixels(png);
+        t.equal(wrong, 0, `wrong of ${checked} pixels`);
+        t.ok(checked > 0.9 * 1000 ** 2, `${checked} pixels checked`);
+        t.ok(inside > 4 * 50000, `${inside} pixels inside`);
+      }),
+      // The outline at 4 x: greys only, mostly white, and a line.
+      key('Control+s'),
+      click('Bilddatei_6'),
+      download('Bilddialog_Speichern', async (t, file) => {
+        const png = await t.png(file.base64);
+        t.equal([png.width, png.height], [2016, 2016], 'size');
+        const d = png.getContext('2d').getImageData(0, 0, png.width, png.height).data;
+        let bunt = 0, weiss = 0, dunkel = 0;
+        for (let i = 0; i < d.length; i += 4) {
+          bunt += d[i] !== d[i + 1] || d[i + 1] !== d[i + 2];
+          weiss += d[i] === 255;
+          dunkel += d[i] < 128;
+        }
+        t.equal(bunt, 0, 'coloured pixels');
+        t.ok(weiss > 0.9 * png.width * png.height, 'mostly white');
+        t.ok(dunkel > 4000, 'a line');
+      }),
+    ],
+  },
+  {
+    name: 'Ctrl+S keeps the browser\'s save away',
+    steps: [
+      page(() => {
+        window.gehalten = [];
+        addEventListener('keydown', (e) => e.key === 's' && gehalten.push(e.defaultPrevented));
+      }),
+      key('Control+s'), // opens the dialog
+      key('Control+s'), // in the open dialog
+      page((t) => {
+        t.equal(gehalten, [true, true], 'held back');
+        t.ok(t.shown('Bilddialog'), 'dialog shown');
+      }),
+      key('Escape'),
+      page((t) => t.equal(t.shown('Bilddialog'), false, 'dialog shown after Esc')),
+    ],
   },
   {
     // The page says so in German where it cannot run.

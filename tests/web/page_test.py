@@ -119,6 +119,12 @@ class Page(unittest.TestCase):
             chain.key_up(modifier)
         chain.perform()
 
+    def accessible(self, name):
+        remote = self.browser.execute_cdp_cmd('Runtime.evaluate', {'expression': f'document.getElementById("{name}")'})
+        tree = self.browser.execute_cdp_cmd('Accessibility.getPartialAXTree',
+                                            {'objectId': remote['result']['objectId'], 'fetchRelatives': False})
+        return tree['nodes'][0]
+
     def twice_the_resolution(self):
         """The emulated screen at two device pixels a CSS pixel. It takes the new ratio a moment
         after its first change of size, so a second change of size (as browser zoom brings)
@@ -212,12 +218,6 @@ class ScreenReaders(Page):
         self.assertEqual(self.accessible('Memo_Anleitung')['name']['value'], 'Anleitungstext')
         self.assertEqual(self.accessible('Label_AnleitungOK')['role']['value'], 'button')
 
-    def accessible(self, name):
-        remote = self.browser.execute_cdp_cmd('Runtime.evaluate', {'expression': f'document.getElementById("{name}")'})
-        tree = self.browser.execute_cdp_cmd('Accessibility.getPartialAXTree',
-                                            {'objectId': remote['result']['objectId'], 'fetchRelatives': False})
-        return tree['nodes'][0]
-
 
 class Classroom(Page):
     """What is printed."""
@@ -301,6 +301,81 @@ class Isolation(Page):
         finally:
             server.shutdown()
             server.server_close()
+
+
+class History(Page):
+    """The panel "Verlauf" where only Chromium shows it: its names for screen readers, twice the
+    resolution, a phone's screen, and the clipboard, which Chromium's DevTools open to the page."""
+
+    def steps(self, n):
+        self.js('for (let k = 0; k < arguments[0]; ++k) Label_Schritt.click();', n)
+
+    def test_the_chart_is_sharp_and_described_as_on_the_desktop(self):
+        self.steps(2)
+        self.key(Keys.F3)
+        chart = self.accessible('Diagramm_Verlauf')
+        self.assertEqual((chart['role']['value'], chart['name']['value']), ('image', 'Diagramm des Verlaufs'))
+        self.assertEqual(chart['description']['value'],
+                         'Gesamt-Fläche und Gesamt-Umfang über den Schritten 0 bis 2. Nach Schritt 2: Gesamt-Fläche '
+                         '0,577350269189626 m², Gesamt-Umfang 4,000 m. Grenzwert der Gesamt-Fläche ≈ 0,6654 m².')
+        self.assertEqual(self.accessible('Tabelle_Verlauf')['name']['value'], 'Tabelle der Schritte')
+        # A canvas pixel per device pixel, at the browser's zoom, and drawn again after a step.
+        self.twice_the_resolution()
+        self.steps(1)
+        WebDriverWait(self.browser, 5).until(lambda b: self.js(
+            'return Diagramm_Verlauf.width === Math.round(Diagramm_Verlauf.clientWidth * 2)'))
+        self.assertTrue(self.js('return Diagramm_Verlauf.height === Math.round(Diagramm_Verlauf.clientHeight * 2)'))
+        self.assertIn(' 0 bis 3.', self.js('return Diagramm_Verlauf_Beschreibung.textContent'))
+
+    def test_fits_a_phone_and_1024_by_768(self):
+        for width, height, mobile in ((1024, 768, False), (375, 667, True), (667, 375, True)):
+            with self.subTest(screen=(width, height)):
+                self.viewport(width, height, 2, mobile)
+                self.load()
+                self.steps(3)
+                self.key(Keys.F3)
+                box = self.js('const r = Verlauf.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]')
+                self.assertGreaterEqual(min(box[:2]), 0)
+                self.assertLessEqual(box[2], width)
+                self.assertLessEqual(box[3], height)
+                for name in ('Button_Kopieren', 'Button_CsvSpeichern', 'Verlauf_Schliessen', 'Diagramm_Verlauf'):
+                    self.assertTrue(self.shown(name), name)
+                self.tap('Verlauf_Schliessen')
+                WebDriverWait(self.browser, 5).until(lambda b: not self.shown('Verlauf'))
+
+    def test_copies_text_and_html_or_says_why_not(self):
+        self.steps(3)
+        self.key(Keys.F3)
+        self.browser.execute_cdp_cmd('Browser.grantPermissions',
+                                     {'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        self.click('Button_Kopieren')
+        WebDriverWait(self.browser, 5).until(lambda b: self.shown('Verlauf_Kopiert'))
+        self.assertEqual(self.text('Verlauf_Kopiert'), 'Die Zeilen sind in der Zwischenablage.')
+        flavours = self.browser.execute_async_script('''
+            const fertig = arguments[0];
+            navigator.clipboard.read().then(async ([item]) => fertig([[...item.types].sort(),
+                await (await item.getType('text/plain')).text(), await (await item.getType('text/html')).text()]),
+              (fehler) => fertig(String(fehler)));''')
+        self.assertEqual(flavours[0], ['text/html', 'text/plain'], flavours)
+        self.assertEqual(flavours[1].split('\n'),
+                         ['Schritt\tneue Dreiecke\tDreiecke insgesamt\tneue Fläche\tGesamt-Fläche\tneuer Umfang'
+                          '\tGesamt-Umfang', '0\t0\t0\t0 m²\t0 m²\t0 m\t0 m', '1\t1\t1\t0,433012701892219 m²'
+                          '\t0,433012701892219 m²\t3,00 m\t3,000 m', '2\t3\t4\t0,144337567297406 m²'
+                          '\t0,577350269189626 m²\t1,00 m\t4,000 m', '3\t12\t16\t0,064150029909958 m²'
+                          '\t0,641500299099584 m²\t1,33 m\t5,333 m', ''])
+        self.assertIn('<th>Gesamt-Fläche (m²)</th>', flavours[2])
+        self.assertIn('<td>0,433012701892219323</td>', flavours[2])
+        # Where the browser refuses, or gives the page no clipboard, the panel says so.
+        for sabotage, message in (('navigator.clipboard.write = () => Promise.reject(new DOMException("nein"))',
+                                   'Verlauf_Abgelehnt'),
+                                  ('delete window.ClipboardItem', 'Verlauf_OhneZwischenablage')):
+            with self.subTest(message=message):
+                self.js(sabotage)
+                self.click('Button_Kopieren')
+                WebDriverWait(self.browser, 5).until(lambda b: self.shown(message))
+                self.assertFalse(self.shown('Verlauf_Kopiert'))
+        self.assertEqual(self.text('Verlauf_OhneZwischenablage'),
+                         'Dieser Browser lässt die Seite nichts in die Zwischenablage legen.')
 
 
 def tearDownModule():

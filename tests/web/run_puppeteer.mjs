@@ -122,7 +122,7 @@ class Browser {
     await this.call(fn, ...args);
   }
 
-  async download({ id, fn }) {
+  async download({ id, fn, args }) {
     for (const old of fs.readdirSync(this.folder)) {
       fs.rmSync(path.join(this.folder, old));
     }
@@ -136,7 +136,8 @@ class Browser {
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
     await new Promise((resolve) => setTimeout(resolve, 100)); // written in full
-    await this.call(fn, { name: files[0], text: fs.readFileSync(path.join(this.folder, files[0]), 'utf8') });
+    const data = fs.readFileSync(path.join(this.folder, files[0]));
+    await this.call(fn, { name: files[0], text: data.toString('utf8'), base64: data.toString('base64') }, ...args);
   }
 }
 

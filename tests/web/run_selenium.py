@@ -11,10 +11,12 @@ xvfb-run with a screen larger than the largest viewport. A browser is started fo
 the cases ask for and serves every case in it.
 """
 
+import base64
 import glob
 import json
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -33,11 +35,6 @@ from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 HERE = pathlib.Path(__file__).resolve().parent
 
-# The cases' keys (KeyboardEvent.key, 'Space' for ' ') that are not written as themselves.
-KEYS = {'F1': Keys.F1, 'F2': Keys.F2, 'F11': Keys.F11, 'Space': Keys.SPACE, 'Enter': Keys.ENTER,
-        'Escape': Keys.ESCAPE, 'Tab': Keys.TAB, 'PageDown': Keys.PAGE_DOWN, 'ArrowUp': Keys.ARROW_UP,
-        'ArrowDown': Keys.ARROW_DOWN, 'ArrowLeft': Keys.ARROW_LEFT, 'ArrowRight': Keys.ARROW_RIGHT,
-        'Control': Keys.CONTROL, 'Shift': Keys.SHIFT, 'Alt': Keys.ALT}
 
 # A page function called with the helpers (cases.mjs), its result or its failure for the runner.
 CALL = '''
@@ -47,6 +44,12 @@ Promise.resolve().then(() => (%s)(t, ...arguments[1])).then(
   (value) => done({ value: value === undefined ? null : value }),
   (error) => done({ error: String(error && error.message || error) }));
 '''
+
+
+def selenium_key(name):
+    """The cases' name of a key (KeyboardEvent.key, 'Space' for ' ') as Selenium writes it:
+    a character as itself, 'PageDown' as Keys.PAGE_DOWN."""
+    return name if len(name) == 1 else getattr(Keys, re.sub(r'(?<=.)(?=[A-Z])', '_', name).upper())
 
 
 def description():
@@ -92,10 +95,6 @@ class Browser:
         self.downloads.mkdir()
         self.driver = self.start(lang)
         self.driver.set_script_timeout(30)
-        # The window's frame and bars around the viewport, to size the viewport by the window.
-        self.driver.set_window_size(1000, 800)
-        inner = self.driver.execute_script('return [innerWidth, innerHeight]')
-        self.frame = (1000 - inner[0], 800 - inner[1])
 
     def quit(self):
         self.driver.quit()
@@ -109,7 +108,12 @@ class Browser:
 
     def open(self, width, height, before):
         self.driver.get('about:blank') # the same address again would only move to the fragment
-        self.driver.set_window_size(width + self.frame[0], height + self.frame[1])
+        # The window's size that gives the viewport: the window's frame and bars around the
+        # viewport are measured afresh, as they change (WebKit's list of downloads).
+        for _ in range(2):
+            outer = self.driver.get_window_size()
+            inner = self.driver.execute_script('return [innerWidth, innerHeight]')
+            self.driver.set_window_size(width + outer['width'] - inner[0], height + outer['height'] - inner[1])
         self.load(before)
         deadline = time.monotonic() + 10
         while self.driver.execute_script('return document.documentElement.dataset.programm') == 'laedt':
@@ -145,10 +149,10 @@ class Browser:
         *modifiers, key = [*keys[:-2].split('+'), '+'] if keys.endswith('++') else keys.split('+')
         chain = ActionChains(self.driver)
         for modifier in modifiers:
-            chain.key_down(KEYS[modifier])
-        chain.send_keys(KEYS.get(key, key))
+            chain.key_down(selenium_key(modifier))
+        chain.send_keys(selenium_key(key))
         for modifier in reversed(modifiers):
-            chain.key_up(KEYS[modifier])
+            chain.key_up(selenium_key(modifier))
         chain.perform()
 
     def wheel(self, id, delta):
@@ -156,7 +160,7 @@ class Browser:
         ActionChains(self.driver).key_down(Keys.CONTROL) \
             .scroll_from_origin(ScrollOrigin.from_viewport(x, y), 0, delta).key_up(Keys.CONTROL).perform()
 
-    def download(self, id, fn):
+    def download(self, id, fn, args):
         for old in self.downloads.iterdir():
             old.unlink()
         self.click(id, 1)
@@ -169,7 +173,9 @@ class Browser:
                 raise AssertionError('nothing downloaded within 10 s')
             time.sleep(0.05)
         time.sleep(0.1) # written in full
-        self.call(fn, {'name': files[0].name, 'text': files[0].read_text(encoding='utf-8')})
+        data = files[0].read_bytes()
+        self.call(fn, {'name': files[0].name, 'text': data.decode(errors='replace'),
+                       'base64': base64.b64encode(data).decode()}, *args)
 
 
 class Chromium(Browser):
@@ -216,16 +222,18 @@ document.addEventListener('securitypolicyviolation', (e) => konsolenFehler.push(
 
 class WebKit(Browser):
     """WebKitGTK's MiniBrowser on the display of $DISPLAY. It takes its language from the
-    environment, and downloads into the Downloads folder of its own home."""
+    environment, and its downloads folder and GTK's settings from its own home."""
 
     engine = 'webkit'
-    double_click_time = 0.5 # GTK's is 400 ms
+    # GTK joins presses into a double click within its double-click time, which is set short.
+    double_click_time = 0.15
     minibrowser = '/usr/lib/*/webkit2gtk-4.1/MiniBrowser'
 
     def start(self, lang):
         home = pathlib.Path(self.folder.name)
-        (home / '.config').mkdir()
+        (home / '.config/gtk-3.0').mkdir(parents=True)
         (home / '.config/user-dirs.dirs').write_text(f'XDG_DOWNLOAD_DIR="{self.downloads}"\n')
+        (home / '.config/gtk-3.0/settings.ini').write_text('[Settings]\ngtk-double-click-time=100\n')
         locale = lang.replace('-', '_')
         environment = {**os.environ, 'HOME': str(home), 'LANGUAGE': locale, 'LANG': f'{locale}.UTF-8'}
         environment.pop('LC_ALL', None)
