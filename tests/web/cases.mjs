@@ -1,8 +1,10 @@
 // The page's tests as every browser engine runs them: Chromium and WebKit through Selenium
 // (run_selenium.py), Firefox through puppeteer-core (run_puppeteer.mjs).
 //
-// A case is a list of steps that a runner carries out in order; the first opens the page (in
-// German, its viewport the layout's own size, unless the case says otherwise):
+// A case ({name, steps, lang, engines}) is a list of steps that a runner carries out in order;
+// the first opens the page, in the case's language (German unless it says), its viewport the
+// layout's own size. A case runs in every engine ('chromium', 'firefox', 'webkit') unless it
+// names the engines it applies to, saying why. The steps:
 //   open({lang, width, height, before})  the page afresh, in a browser of that language, its
 //                          viewport width x height CSS pixels; `before` is a function that runs
 //                          in the page before the page's own scripts
@@ -28,8 +30,6 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-
-export const ENGINES = ['chromium', 'firefox', 'webkit'];
 
 const open = ({ lang = 'de-DE', width = 760, height = 534, before = null } = {}) =>
   ({ op: 'open', lang, width, height, before });
