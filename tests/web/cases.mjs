@@ -612,7 +612,7 @@ const described = [
   },
   {
     name: 'Ctrl with the wheel zooms by the steps, not in full screen',
-    engines: ['chromium', 'firefox'],
+    engines: ['chromium', 'firefox'], // WebKitGTK's WebDriver turns the wheel without the held keys
     steps: [
       wheel('Image1', -100),
       zoomed('wheel up', 125),
