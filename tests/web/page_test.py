@@ -326,6 +326,10 @@ class History(Page):
             'return Diagramm_Verlauf.width === Math.round(Diagramm_Verlauf.clientWidth * 2)'))
         self.assertTrue(self.js('return Diagramm_Verlauf.height === Math.round(Diagramm_Verlauf.clientHeight * 2)'))
         self.assertIn(' 0 bis 3.', self.js('return Diagramm_Verlauf_Beschreibung.textContent'))
+        # The zoom step scales its texts, as the desktop's window follows the main window's zoom.
+        self.key('=', Keys.CONTROL)
+        self.assertEqual(self.js('return getComputedStyle(Verlauf).fontSize'), '15px')
+        self.assertTrue(self.js('return Diagramm_Verlauf.width === Math.round(Diagramm_Verlauf.clientWidth * 2)'))
 
     def test_fits_a_phone_and_1024_by_768(self):
         for width, height, mobile in ((1024, 768, False), (375, 667, True), (667, 375, True)):

@@ -17,7 +17,6 @@ export class VerlaufTafel {
     this.aufbau = aufbau;
     this.motor = motor;
     this.wurzel = wurzel;
-    this.zoom = 1;
     wurzel.id = v.name;
     const titel = wurzel.querySelector('.titel');
     titel.id = `${v.name}_Titel`;
@@ -87,11 +86,19 @@ export class VerlaufTafel {
   }
 
   // The user's zoom as a factor: the texts scale with it, and the panel, inside the viewport.
+  // A table that showed its latest row still shows it.
   zoomSetzen(faktor) {
-    this.zoom = faktor;
+    const unten = this.zeigtLetzteZeile();
     this.wurzel.style.setProperty('--verlauf-zoom', String(faktor));
     this.wurzel.style.fontSize = `${this.aufbau.verlauf.schrift * faktor}px`;
+    if (unten) {
+      this.rollen.scrollTop = this.rollen.scrollHeight;
+    }
     this.diagrammZeichnen();
+  }
+
+  zeigtLetzteZeile() {
+    return this.rollen.scrollTop + this.rollen.clientHeight >= this.rollen.scrollHeight - 1;
   }
 
   // Takes in what the history gained since the last call: new rows are appended, after a reset
@@ -100,7 +107,7 @@ export class VerlaufTafel {
     if (!this.offen) {
       return;
     }
-    const unten = this.rollen.scrollTop + this.rollen.clientHeight >= this.rollen.scrollHeight - 1;
+    const unten = this.zeigtLetzteZeile();
     let neu = this.motor.verlaufZeilen(this.koerper.rows.length);
     if (neu.anfaenge !== this.anfaenge) {
       this.koerper.replaceChildren();
