@@ -81,6 +81,11 @@ foreach(modul IN LISTS MODULES)
   if(text MATCHES "\n(import|export)[ {]")
     message(FATAL_ERROR "${modul}: an import or export the page cannot inline")
   endif()
+  # The page carries the code without its indentation and without the comments that stand on
+  # lines of their own: a third of the modules' size, left for the engine within the page's
+  # budget. Only a template literal could hold such a line; the modules' one holds CSS.
+  string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
+  string(REGEX REPLACE "\n//[^\n]*" "" text "${text}")
   string(APPEND seite "// ${modul}${text}")
 endforeach()
 get_filename_component(quelle "${TEMPLATE}" DIRECTORY)

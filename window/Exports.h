@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Exportdateien.h"
 #include "geometry/Bildform.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ class TForm1;
 // the window's colours first.
 class Exports final {
 public:
-    enum class PictureKind { Png1x, Png2x, Png4x, Svg };
+    using PictureKind = Bildart;
 
     // `form` must outlive this object.
     explicit Exports(const TForm1& form);

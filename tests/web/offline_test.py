@@ -26,7 +26,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 FOLDER = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else 'build/web/zackenstern').resolve()
 # page_test takes its page from the first argument, and leaves the rest to unittest.
 sys.argv.insert(1, str(FOLDER / 'zackenstern.html'))
-from page_test import MAROON, start_browser  # noqa: E402
+from page_test import MAROON  # noqa: E402
+from run_selenium import start_chromium  # noqa: E402
 
 WORKER = 'arbeiter.js'
 
@@ -71,7 +72,7 @@ def cache_hash(folder):
 class Served(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.browser = start_browser('de-DE')
+        cls.browser = start_chromium('de-DE')
 
     @classmethod
     def tearDownClass(cls):
