@@ -225,7 +225,9 @@ void zeilenJson(Json& json, const Verlauf& verlauf, std::size_t ab)
     json.roh("]");
 }
 
-// The window "Verlauf" (form/VerlaufFenster.h, VerlaufDiagramm.h): its names, texts and sizes.
+// The window "Verlauf" (form/VerlaufFenster.h, VerlaufDiagramm.h): its names, texts and sizes,
+// and how the chart's series and dashed line are drawn. The buttons' tooltips speak of the
+// desktop's selection of rows, which the page has not.
 void verlaufJson(Json& json)
 {
     const auto groesse = [&json](std::string_view name, Groesse g) {
@@ -235,7 +237,6 @@ void verlaufJson(Json& json)
     json.feld("tabelle").text(kTabelleName).roh(",").feld("tabelleZugang").text(kTabelleZugang).roh(",");
     json.feld("diagramm").text(kDiagrammName).roh(",").feld("diagrammZugang").text(kDiagrammZugang).roh(",");
     groesse("groesse", kVerlaufStartgroesse);
-    groesse("diagrammGroesse", kDiagrammGroesse);
     groesse("diagrammMindestgroesse", kDiagrammMindestgroesse);
     json.feld("schrift").zahl(kVerlaufSchriftPixel).roh(",");
     json.feld("reihenBreite").mass(kReihenBreite).roh(",").feld("punktRadius").mass(kPunktRadius).roh(",");
@@ -243,7 +244,7 @@ void verlaufJson(Json& json)
     json.feld("knoepfe").roh("[");
     for (const VerlaufKnopf* k : {&kKopieren, &kCsvSpeichern}) {
         json.roh(k == &kKopieren ? "{" : ",{").feld("name").text(k->name).roh(",");
-        json.feld("text").text(k->text).roh(",").feld("tipp").text(k->tipp).roh("}");
+        json.feld("text").text(k->text).roh("}");
     }
     json.roh("],").feld("csvDatei").text(kCsvDateiname).roh("}");
 }
