@@ -3,6 +3,7 @@
 #include "form/Arbeitsblatt.h"
 #include "form/Exportdateien.h"
 #include "form/Fenster.h"
+#include "form/Lupe.h"
 #include "form/TForm1.h"
 #include "form/VerlaufExport.h"
 #include "geometry/Umriss.h"
@@ -29,6 +30,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace zackenstern {
 
@@ -121,22 +123,39 @@ QString Exports::startFolder(bool pictures) const
 
 void Exports::askAndSavePicture(QWidget* parent)
 {
+    const std::optional<PictureChoice> chosen = askPictureFile(parent, dateiname(form_), kBildDateien.size());
+    if (chosen) {
+        savePicture(parent, chosen->file, chosen->kind, chosen->form);
+    }
+}
+
+void Exports::askAndSaveLupe(QWidget* parent, const Lupe& lupe)
+{
+    const std::optional<PictureChoice> chosen = askPictureFile(parent, fromUtf8(lupe.dateiname()), kLupenBildDateien);
+    if (chosen) {
+        saveLupe(parent, chosen->file, chosen->kind, lupe);
+    }
+}
+
+std::optional<Exports::PictureChoice> Exports::askPictureFile(QWidget* parent, const QString& stem,
+                                                                std::size_t filters)
+{
     QFileDialog dialog(parent, fromUtf8(kBildDialogTitel));
     dialog.setObjectName(QStringLiteral("Dialog_BildSpeichern"));
-    QStringList filters;
-    for (const BildDatei& f : kBildDateien) {
-        filters << filterText(f);
+    QStringList names;
+    for (std::size_t i = 0; i < filters; ++i) {
+        names << filterText(kBildDateien[i]);
     }
-    dialog.setNameFilters(filters);
+    dialog.setNameFilters(names);
     dialog.setDirectory(startFolder(true));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& name) {
         dialog.setDefaultSuffix(fromUtf8(filterNamed(name).endung));
     });
-    dialog.selectFile(dateiname(form_) + QStringLiteral(".png"));
+    dialog.selectFile(stem + QStringLiteral(".png"));
     const QString file = ask(dialog);
     if (file.isEmpty()) {
-        return;
+        return std::nullopt;
     }
     // The name's own suffix decides the format; the filter chooses the form and the PNG's
     // resolution.
@@ -148,7 +167,7 @@ void Exports::askAndSavePicture(QWidget* parent)
         kind = PictureKind::Png1x;
     }
     folder_ = QFileInfo(file).absolutePath();
-    savePicture(parent, file, kind, chosen.form);
+    return PictureChoice{file, kind, chosen.form};
 }
 
 void Exports::askAndSaveTable(QWidget* parent)
@@ -173,6 +192,14 @@ bool Exports::savePicture(QWidget* parent, const QString& file, PictureKind kind
     const QByteArray bytes = kind == PictureKind::Svg
         ? QByteArray::fromStdString(umrissSvg(form_.umriss().ecken(step), form))
         : pngBytes(pictureAfterStep(step, filterOf(kind).faktor, form));
+    return save(parent, file, bytes);
+}
+
+bool Exports::saveLupe(QWidget* parent, const QString& file, PictureKind kind, const Lupe& lupe) const
+{
+    const QByteArray bytes = kind == PictureKind::Svg
+        ? QByteArray::fromStdString(lupenSvg(lupe.sicht(1)))
+        : pngBytes(lupenAufnahme(lupe.sicht(1), filterOf(kind).faktor));
     return save(parent, file, bytes);
 }
 
