@@ -3,7 +3,7 @@
 # the animation against the bare cost of its parts, one figure step, the engine's picture and
 # PNG against Qt's drawing and PNG writer, the window against a bare Qt window (start-up to the
 # first painted frame, peak memory, click to repaint), the window at 300 % (a step, a zoom
-# change) and the worksheet PDF against their goals.
+# change) and the worksheet PDF against their goals, and the magnifier's window.
 # Needs no display: the window figures run under Xvfb (start-up) and offscreen (repaint).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -44,6 +44,8 @@ window_bench() {
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
   QT_QPA_PLATFORM=offscreen "$build/bench/zackenstern-verlauf-bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
+  QT_QPA_PLATFORM=offscreen:configfile=$screen "$build/bench/zackenstern-lupe-window-bench" \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
 } >"$build/figures.txt"
 
 # Start-up: alternate the two programs, each in a fresh process under one Xvfb server.
@@ -90,8 +92,29 @@ awk '
       with = t["BM_Step/" key "/verlauf:1"]; without = t["BM_Step/" key "/verlauf:0"]
       printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "step with Verlauf open, " key, with, without, with / without, "added < the step itself"
     }
+    printf "%-38s %9.1f ms %12s %7s  %s\n", "opening the magnifier (F4)", millis("BM_OpenLupe"), "", "", "(reported)"
+    for (zoom = 100; zoom <= 300; zoom += 200) {
+      printf "%-38s %9.1f ms %12s %7s  %s\n", "magnifier x 3 to repaint, at " zoom " %", millis("BM_Vergroessern/zoom:" zoom), "", "", "(reported)"
+    }
+    with = t["BM_StepMitLupe/lupe:1"]; without = t["BM_StepMitLupe/lupe:0"]
+    printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "step with magnifier on Schritt N, 1..36", with, without, with / without, "(reported)"
     printf "(medians: benchmarks of 5 repetitions, start-up of %d runs each)\n", n["bare"]
   }' "$build/figures.txt" "$build/startup.txt"
+
+# The magnifier: each view computed (BM_LupenBild), and computed and drawn (BM_LupeGezeichnet,
+# glatt:1 antialiased), with its points; a drawn view's goal is one frame.
+"$build/bench/zackenstern-lupe-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv 2>/dev/null | medians | awk '
+  $3 == "points" { sub(/:points$/, "", $1); points[$1] = $2; next }
+  $3 == "pieces" { next }
+  { t[$1] = $2 * ($3 == "us" ? 0.001 : $3 == "ns" ? 0.000001 : 1); order[++n] = $1 }
+  END {
+    printf "%-56s %9s %8s  %s\n", "magnifier view", "time", "points", "goal"
+    for (i = 1; i <= n; i++) {
+      name = order[i]
+      printf "%-56s %6.2f ms %8d  %s\n", name, t[name], points[name], name ~ /Gezeichnet/ ? "<= 16 ms" : ""
+    }
+  }'
 
 # The driver as WebAssembly under node beside the native driver: 512 steps with their figures,
 # each program started afresh, alternating, medians of 5.

@@ -23,6 +23,9 @@ namespace zackenstern {
 
 // The caption of the window, and the title of its message boxes.
 inline constexpr std::string_view kFenstertitel = "Zackenstern";
+// What the program is, in one line: the menu "Info" says it, and so does the web page installed
+// as an app.
+inline constexpr std::string_view kKurzbeschreibung = "Die Schneeflocke aus Dreiecken, Schritt für Schritt";
 // The element names of the window itself and of its menu bar, and what a screen reader calls
 // the menu bar.
 inline constexpr std::string_view kFormName = "Form1";
@@ -226,6 +229,7 @@ enum class Befehl {
     Automatik,      // UserAction::Automatik
     Anleitung,      // UserAction::Anleitung
     Verlauf,        // shows the window "Verlauf"
+    Lupe,           // shows the magnifier (see Lupe.h)
     BildSpeichern,  // asks for a file and saves the picture
     Drucken,        // prints the worksheet, after the platform's print dialog
     AlsPdf,         // asks for a file and saves the worksheet as PDF
@@ -239,7 +243,7 @@ enum class Befehl {
 };
 
 // The keys of the shortcuts; each front end maps them to its own key codes.
-enum class Taste { Keine, F1, F2, F3, F11, Escape, S, P, A, Leertaste, BildAb, Rechts, Plus, Gleich, Minus, Null };
+enum class Taste { Keine, F1, F2, F3, F4, F11, Escape, S, P, A, Leertaste, BildAb, Rechts, Plus, Gleich, Minus, Null };
 
 struct Kuerzel {
     Taste taste = Taste::Keine;
@@ -279,17 +283,18 @@ inline constexpr std::array<Kuerzel, 2> kWeiterTasten{{{Taste::BildAb}, {Taste::
 inline constexpr std::array<Kuerzel, 2> kGroesserTasten{{{Taste::Gleich, true}}};
 } // namespace fenster_detail
 
-inline constexpr std::array<MenueEintrag, 19> kMenues{{
+inline constexpr std::array<MenueEintrag, 20> kMenues{{
     {"MainMenu_Spiel", "", "Animation", Befehl::Menue},
     {"MainMenu_SpielNeu", "MainMenu_Spiel", "neu", Befehl::Neu, {Taste::F2}},
     {"MainMenu_SpielSchritt", "MainMenu_Spiel", "Schritt", Befehl::Schritt, {Taste::Leertaste}, true, false, {},
      fenster_detail::kWeiterTasten, true, Element::Label_Schritt},
     {"MainMenu_SpielAutomatik", "MainMenu_Spiel", "Automatik ein/aus", Befehl::Automatik, {Taste::A}, true, false,
      {}, {}, true, Element::Client, Element::Label_Automatik},
-    {"MainMenu_SpielVerlauf", "MainMenu_Spiel", "Verlauf …", Befehl::Verlauf, {Taste::F3}, true, true,
-     "Die Seite hat noch kein Fenster „Verlauf“."},
+    {"MainMenu_SpielVerlauf", "MainMenu_Spiel", "Verlauf …", Befehl::Verlauf, {Taste::F3}, true, true},
+    {"MainMenu_SpielLupe", "MainMenu_Spiel", "Lupe …", Befehl::Lupe, {Taste::F4}, true, false,
+     "Die Seite hat noch keine Lupe."},
     {"MainMenu_SpielBildSpeichern", "MainMenu_Spiel", "Bild speichern …", Befehl::BildSpeichern,
-     {Taste::S, true}, true, false, "Die Seite speichert noch keine Bilder."},
+     {Taste::S, true}},
     {"MainMenu_SpielDrucken", "MainMenu_Spiel", "Drucken …", Befehl::Drucken, {Taste::P, true}},
     {"MainMenu_SpielPdf", "MainMenu_Spiel", "Als PDF speichern …", Befehl::AlsPdf, {}, true, false,
      "Die Seite speichert ihr Arbeitsblatt über „Drucken …“ als PDF: der Druckdialog des Browsers bietet es an."},
@@ -306,7 +311,7 @@ inline constexpr std::array<MenueEintrag, 19> kMenues{{
     {"MainMenu_Anleitung", "", "Anleitung", Befehl::Anleitung, {Taste::F1}, false},
     {"MainMenu_Info0", "", "Info", Befehl::Menue},
     {"MainMenu_Info1", "MainMenu_Info0", "Zackenstern " ZACKENSTERN_VERSION, Befehl::Keiner},
-    {"MainMenu_Info2", "MainMenu_Info0", "Die Schneeflocke aus Dreiecken, Schritt für Schritt", Befehl::Keiner},
+    {"MainMenu_Info2", "MainMenu_Info0", kKurzbeschreibung, Befehl::Keiner},
     {"MainMenu_Info3", "MainMenu_Info0", "Freie Software unter der MIT-Lizenz", Befehl::Keiner},
 }};
 
@@ -355,11 +360,12 @@ struct TastenName {
     std::string_view aria;
     std::string_view gezeigt;
 };
-inline constexpr std::array<TastenName, 16> kTastenNamen{{
+inline constexpr std::array<TastenName, 17> kTastenNamen{{
     {Taste::Keine, "", "", ""},
     {Taste::F1, "F1", "F1", "F1"},
     {Taste::F2, "F2", "F2", "F2"},
     {Taste::F3, "F3", "F3", "F3"},
+    {Taste::F4, "F4", "F4", "F4"},
     {Taste::F11, "F11", "F11", "F11"},
     {Taste::Escape, "Escape", "Escape", "Esc"},
     {Taste::S, "s", "S", "S"},

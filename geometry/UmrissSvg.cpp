@@ -3,49 +3,44 @@
 #include "geometry/Canvas.h"
 #include "geometry/TColor.h"
 
-#include <array>
-#include <cstdio>
-
 namespace zackenstern {
 
-namespace {
-
-std::string cssFarbe(TColor c)
+std::string polygonSvg(int seite, std::string_view punkte, const BildformFarben& farben)
 {
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", redOf(c), greenOf(c), blueOf(c));
-    return text.data();
-}
-
-} // namespace
-
-std::string umrissSvg(std::span<const TPoint> ecken, Bildform form)
-{
-    const BildformFarben farben = bildformFarben(form);
-    const std::string seite = std::to_string(kBildSeite);
+    const std::string seitentext = std::to_string(seite);
     std::string svg;
-    svg.reserve(200 + 10 * ecken.size());
+    svg.reserve(400 + punkte.size());
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
-        + seite + "\" height=\"" + seite + "\" viewBox=\"0 0 " + seite + ' ' + seite + "\">\n";
-    svg += "<rect x=\"0\" y=\"0\" width=\"" + seite + "\" height=\"" + seite + "\" fill=\""
+        + seitentext + "\" height=\"" + seitentext + "\" viewBox=\"0 0 " + seitentext + ' ' + seitentext + "\">\n";
+    svg += "<rect x=\"0\" y=\"0\" width=\"" + seitentext + "\" height=\"" + seitentext + "\" fill=\""
         + cssFarbe(farben.grund) + "\"/>\n";
-    if (!ecken.empty()) {
+    if (!punkte.empty()) {
         const std::string fuellung = farben.fuellung ? cssFarbe(*farben.fuellung) : "none";
-        const std::string linie = cssFarbe(farben.linie);
-        const std::string breite = std::to_string(farben.linienbreite);
-        svg += "<polygon fill=\"" + fuellung + "\" fill-rule=\"evenodd\" stroke=\"" + linie + "\" stroke-width=\""
-            + breite + "\" stroke-linejoin=\"miter\" stroke-miterlimit=\"2\" points=\"";
-        for (std::size_t i = 0; i < ecken.size(); ++i) {
-            if (i > 0) {
-                svg += ' ';
-            }
-            svg += std::to_string(ecken[i].x) + ',' + std::to_string(ecken[i].y);
+        svg += "<polygon fill=\"" + fuellung + "\" fill-rule=\"evenodd\"";
+        if (farben.linienbreite > 0) {
+            svg += " stroke=\"" + cssFarbe(farben.linie) + "\" stroke-width=\"" + std::to_string(farben.linienbreite)
+                + "\" stroke-linejoin=\"miter\" stroke-miterlimit=\"2\"";
         }
+        svg += " points=\"";
+        svg += punkte;
         svg += "\"/>\n";
     }
     svg += "</svg>\n";
     return svg;
+}
+
+std::string umrissSvg(std::span<const TPoint> ecken, Bildform form)
+{
+    std::string punkte;
+    punkte.reserve(10 * ecken.size());
+    for (std::size_t i = 0; i < ecken.size(); ++i) {
+        if (i > 0) {
+            punkte += ' ';
+        }
+        punkte += std::to_string(ecken[i].x) + ',' + std::to_string(ecken[i].y);
+    }
+    return polygonSvg(kBildSeite, punkte, bildformFarben(form));
 }
 
 } // namespace zackenstern

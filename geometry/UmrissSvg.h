@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace zackenstern {
 
@@ -15,5 +16,10 @@ namespace zackenstern {
 // kUmrissGrund and the polygon is not filled, only outlined in kUmrissLinie, kUmrissBreite
 // units wide. UTF-8.
 std::string umrissSvg(std::span<const TPoint> ecken, Bildform form = Bildform::Fenster);
+
+// The document umrissSvg writes, for a square of `seite` x `seite` units and the polygon whose
+// points attribute is `punkte` ("x,y x,y ..."), in `farben`; an empty `punkte` writes no
+// polygon, and a `linienbreite` of 0 no outline.
+std::string polygonSvg(int seite, std::string_view punkte, const BildformFarben& farben);
 
 } // namespace zackenstern

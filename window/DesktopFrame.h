@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/Fenster.h"
+#include "form/VerlaufFenster.h"
 
 #include <QFont>
 #include <QMargins>
@@ -9,6 +10,7 @@
 #include <QSize>
 
 class QMainWindow;
+class QWidget;
 class QWindow;
 
 namespace zackenstern {
@@ -42,11 +44,8 @@ QRect inAvailable(QPoint at, QSize size, QRect available);
 // `available` (see inAvailable). On a usual desktop that is kOuterSize at kOuterPosition.
 QRect startFrame(QMargins frame, QSize bars, QRect available, qreal zoom = 1);
 
-// The size the window "Verlauf" opens with, inside its frame. Where the screen has no room
-// beside the main window, it covers less than a third of the main window's picture on a
-// 1024 x 768 screen and none of it on a 1280 x 1024 one, and it still shows the chart's two
-// panels and the table's first three columns.
-inline constexpr QSize kVerlaufGroesse{576, 480};
+// The size the window "Verlauf" opens with, inside its frame (see form/VerlaufFenster.h).
+inline constexpr QSize kVerlaufGroesse{kVerlaufStartgroesse.breite, kVerlaufStartgroesse.hoehe};
 
 // Where the window "Verlauf" opens, frame included, when it is `size` large with its frame: for
 // a main window whose outer rectangle is `main` and whose picture lies at `picture`, on a screen
@@ -58,6 +57,16 @@ inline constexpr QSize kVerlaufGroesse{576, 480};
 // place right of the main window, level with its top. So where the screen has room beside the
 // main window, it opens beside it, on the right where it can.
 QRect verlaufFrame(QRect main, QRect picture, QRect controls, QRect available, QSize size);
+
+// Where a second window of `size` (inside its frame) opens beside the shown main window `main`,
+// inside its frame: as verlaufFrame places it for the picture and the clickable labels as they
+// show on the screen. Before the second window is shown the desktop has not framed it yet; it
+// will frame it as it framed the main window.
+QRect besideMainWindow(const QWidget& main, QSize size);
+
+// Gives the shown `window` the size `size` inside its frame, its frame's top-left corner where
+// it is as far as the screen's available area allows (see inAvailable).
+void resizeOnScreen(QWidget& window, QSize size);
 
 // Gives `window` the start frame (see startFrame) for a desktop frame of `frame`, on the
 // screen at kOuterPosition. `window` must have its central widget and menu bar.

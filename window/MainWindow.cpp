@@ -9,15 +9,16 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
 #include "window/Accessibility.h"
+#include "window/Aussehen.h"
 #include "window/ClickableLabel.h"
 #include "window/DesktopFrame.h"
 #include "window/Exports.h"
+#include "window/LupeWindow.h"
 #include "window/PictureView.h"
 #include "window/ProgrammIconPixel.h"
 #include "window/VerlaufWindow.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QIcon>
@@ -44,50 +45,6 @@ namespace zackenstern {
 
 namespace {
 
-// The elements are laid out for the first of the families in kSchriftfamilien that the machine
-// has, else the desktop's general font. The family is looked up once, which also spares Qt a
-// fallback search for every size, and only among the installed families:
-// QFontDatabase::hasFamily() would first pass each name through the font configuration's
-// substitution rules, a noticeable part of start-up, and would answer yes only more often, for a
-// family that is not installed but mapped to another.
-const QString& schriftfamilie()
-{
-    static const QString family = [] {
-        const QStringList installed = QFontDatabase::families();
-        for (const std::string_view candidate : kSchriftfamilien) {
-            const QString name = fromUtf8(candidate);
-            if (installed.contains(name, Qt::CaseInsensitive)) {
-                return name;
-            }
-        }
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    }();
-    return family;
-}
-
-// The font of `s` at `zoom` percent.
-QFont schrift(Schrift s, double zoom = kZoomStart)
-{
-    QFont font(schriftfamilie());
-    font.setPixelSize(std::max(1, qRound(s.pixel * zoom / 100)));
-    font.setBold(s.fett);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    return font;
-}
-
-void setBackground(QWidget* widget, TColor color)
-{
-    QPalette palette = widget->palette();
-    const QColor wanted = toQColor(color);
-    if (palette.color(QPalette::Window) == wanted && widget->autoFillBackground()) {
-        return;
-    }
-    palette.setColor(QPalette::Window, wanted);
-    palette.setColor(QPalette::WindowText, toQColor(kFarbeText));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // A label as wide as its text; its height and its left edge stay where they are.
 void fitToText(QLabel* label)
 {
@@ -108,51 +65,6 @@ QIcon programmIcon()
         icon.addPixmap(QPixmap::fromImage(pixel));
     }
     return icon;
-}
-
-QKeySequence tastenfolge(Kuerzel kuerzel)
-{
-    const Qt::Key key = [&] {
-        switch (kuerzel.taste) {
-        case Taste::F1:
-            return Qt::Key_F1;
-        case Taste::F2:
-            return Qt::Key_F2;
-        case Taste::F3:
-            return Qt::Key_F3;
-        case Taste::F11:
-            return Qt::Key_F11;
-        case Taste::Escape:
-            return Qt::Key_Escape;
-        case Taste::S:
-            return Qt::Key_S;
-        case Taste::P:
-            return Qt::Key_P;
-        case Taste::A:
-            return Qt::Key_A;
-        case Taste::Leertaste:
-            return Qt::Key_Space;
-        case Taste::BildAb:
-            return Qt::Key_PageDown;
-        case Taste::Rechts:
-            return Qt::Key_Right;
-        case Taste::Plus:
-            return Qt::Key_Plus;
-        case Taste::Gleich:
-            return Qt::Key_Equal;
-        case Taste::Minus:
-            return Qt::Key_Minus;
-        case Taste::Null:
-            return Qt::Key_0;
-        case Taste::Keine:
-            break;
-        }
-        return Qt::Key_unknown;
-    }();
-    if (key == Qt::Key_unknown) {
-        return {};
-    }
-    return kuerzel.strg ? QKeySequence(Qt::CTRL | key) : QKeySequence(key);
 }
 
 // The entry's shortcut first, as the menu shows it, then its further keys.
@@ -245,9 +157,12 @@ void MainWindow::build(const ElementEintrag& e)
     case Art::Grund:
         made = new QWidget(parent);
         break;
-    case Art::Bild:
-        made = new PictureView(picture_, parent);
+    case Art::Bild: {
+        auto* view = new PictureView(&picture_, parent);
+        connect(view, &PictureView::clicked, this, [this](QPointF wo) { handle([this, wo] { bildGeklickt(wo); }); });
+        made = view;
         break;
+    }
     case Art::Text: {
         auto* label = new QLabel(parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -261,12 +176,8 @@ void MainWindow::build(const ElementEintrag& e)
         break;
     case Art::Panel: {
         auto* frame = new QFrame(parent);
-        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setBevel(frame);
         frame->setLineWidth(1);
-        QPalette palette = frame->palette();
-        palette.setColor(QPalette::Light, toQColor(kFarbeBevelHell));
-        palette.setColor(QPalette::Dark, toQColor(kFarbeBevelSchatten));
-        frame->setPalette(palette);
         made = frame;
         break;
     }
@@ -345,8 +256,12 @@ void MainWindow::zoomAnwenden(double prozent)
         vollbildHinweis_->setMargin(skaliert(kVollbildHinweisAbstand));
         vollbildHinweis_->adjustSize();
     }
+    // Full screen is the main window's alone.
     if (verlauf_ != nullptr) {
-        verlauf_->setZoom(stufe_); // full screen is the main window's alone
+        verlauf_->setZoom(stufe_);
+    }
+    if (lupe_ != nullptr) {
+        lupe_->setZoom(stufe_);
     }
     showState(); // the picture, drawn afresh at the zoom, and the menu entries' state
 }
@@ -573,6 +488,9 @@ void MainWindow::ausfuehren(Befehl befehl)
     case Befehl::Verlauf:
         handle([this] { showVerlauf(); });
         break;
+    case Befehl::Lupe:
+        handle([this] { showLupe(); });
+        break;
     case Befehl::BildSpeichern:
         handle([this] { exports().askAndSavePicture(this); });
         break;
@@ -712,6 +630,9 @@ void MainWindow::applyState()
     if (verlauf_) {
         verlauf_->sync();
     }
+    if (lupe_) {
+        lupe_->sync();
+    }
 }
 
 Exports& MainWindow::exports()
@@ -727,17 +648,56 @@ void MainWindow::showVerlauf()
     if (!verlauf_) {
         verlauf_ = new VerlaufWindow(form_, exports(), this);
         verlauf_->setZoom(stufe_);
-        // It zooms with the main window, from its own keys too.
-        for (const auto& [action, m] : menuActions_) {
-            if (m->nurImFenster) {
-                verlauf_->addAction(action);
-            }
-        }
+        zoomTastenAn(verlauf_);
     }
     verlauf_->sync();
     verlauf_->show();
     verlauf_->raise();
     verlauf_->activateWindow();
+}
+
+void MainWindow::zoomTastenAn(QWidget* fenster) const
+{
+    for (const auto& [action, m] : menuActions_) {
+        if (m->nurImFenster) {
+            fenster->addAction(action);
+        }
+    }
+}
+
+LupeWindow& MainWindow::lupe()
+{
+    if (!lupe_) {
+        lupe_ = new LupeWindow(form_, exports(), this);
+        lupe_->setZoom(stufe_);
+        zoomTastenAn(lupe_);
+    }
+    return *lupe_;
+}
+
+void MainWindow::showLupe()
+{
+    LupeWindow& fenster = lupe();
+    fenster.show();
+    fenster.raise();
+    fenster.activateWindow();
+}
+
+void MainWindow::bildGeklickt(QPointF wo)
+{
+    lupe().imBildGeklickt(wo, widget(Element::Image1)->width());
+    // An open magnifier only follows; the main window keeps the keys.
+    if (!lupe_->isVisible()) {
+        showLupe();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (lupe_ != nullptr) {
+        lupe_->close();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

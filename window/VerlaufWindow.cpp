@@ -3,6 +3,7 @@
 #include "form/Fenster.h"
 #include "form/TForm1.h"
 #include "form/VerlaufExport.h"
+#include "form/VerlaufFenster.h"
 #include "platform/qt/QtText.h"
 #include "window/DesktopFrame.h"
 #include "window/Exports.h"
@@ -25,9 +26,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
-#include <set>
+#include <utility>
 #include <vector>
 
 namespace zackenstern {
@@ -109,16 +109,16 @@ private:
 VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* parent)
     : QWidget(parent, Qt::Window), form_(form)
 {
-    setObjectName(QStringLiteral("Verlauf"));
-    setWindowTitle(QStringLiteral("Verlauf – ") + fromUtf8(kFenstertitel));
+    setObjectName(fromUtf8(kVerlaufName));
+    setWindowTitle(fromUtf8(verlaufTitel()));
     if (parent) {
         setWindowIcon(parent->windowIcon());
     }
 
     model_ = new VerlaufModel(form.verlauf(), this);
     table_ = new VerlaufTable;
-    table_->setObjectName(QStringLiteral("Tabelle_Verlauf"));
-    table_->setAccessibleName(QStringLiteral("Tabelle der Schritte"));
+    table_->setObjectName(fromUtf8(kTabelleName));
+    table_->setAccessibleName(fromUtf8(kTabelleZugang));
     table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -134,7 +134,7 @@ VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* pare
     zeilenhoehe_ = table_->verticalHeader()->defaultSectionSize();
 
     chart_ = new VerlaufChart(form, nullptr);
-    chart_->setObjectName(QStringLiteral("Diagramm_Verlauf"));
+    chart_->setObjectName(fromUtf8(kDiagrammName));
 
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(table_);
@@ -143,12 +143,15 @@ VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* pare
     split->setStretchFactor(1, 2);
     split->setChildrenCollapsible(false);
 
-    auto* kopieren = new QPushButton(QStringLiteral("Kopieren"));
-    kopieren->setObjectName(QStringLiteral("Button_Kopieren"));
-    kopieren->setToolTip(QStringLiteral("Die gewählten Zeilen, ohne Auswahl alle, in die Zwischenablage (Strg+C)"));
+    const auto knopf = [](const VerlaufKnopf& k) {
+        auto* button = new QPushButton(fromUtf8(k.text));
+        button->setObjectName(fromUtf8(k.name));
+        button->setToolTip(fromUtf8(k.tipp));
+        return button;
+    };
+    auto* kopieren = knopf(kKopieren);
     connect(kopieren, &QPushButton::clicked, this, &VerlaufWindow::copyRows);
-    auto* csv = new QPushButton(QStringLiteral("Als CSV speichern …"));
-    csv->setObjectName(QStringLiteral("Button_CsvSpeichern"));
+    auto* csv = knopf(kCsvSpeichern);
     connect(csv, &QPushButton::clicked, this, [this, &exports] { exports.askAndSaveTable(this); });
 
     auto* buttons = new QHBoxLayout;
@@ -192,11 +195,7 @@ void VerlaufWindow::setZoom(double prozent)
     // The size the user gave it, or the default, at the new zoom; the screen may allow less.
     const QSize gewollt = (gewollt_.isValid() ? gewollt_ : size()) * faktor;
     if (placed_ && screen() != nullptr) {
-        const QRect frame = frameGeometry();
-        const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
-                               frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
-        const QRect outer = inAvailable(frame.topLeft(), gewollt.grownBy(margins), screen()->availableGeometry());
-        setGeometry(outer.marginsRemoved(margins));
+        resizeOnScreen(*this, gewollt);
     } else {
         resize(gewollt);
     }
@@ -235,15 +234,11 @@ void VerlaufWindow::widenColumns(int firstRow, int lastRow)
 
 void VerlaufWindow::copyRows()
 {
-    std::set<std::size_t> chosen;
+    std::vector<std::size_t> chosen;
     for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
-        chosen.insert(static_cast<std::size_t>(index.row()));
+        chosen.push_back(static_cast<std::size_t>(index.row()));
     }
-    std::vector<std::size_t> rows(chosen.begin(), chosen.end());
-    if (rows.empty()) {
-        rows.resize(form_.verlauf().size());
-        std::iota(rows.begin(), rows.end(), std::size_t{0});
-    }
+    const std::vector<std::size_t> rows = kopierteZeilen(std::move(chosen), form_.verlauf().size());
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(verlaufTabText(form_.verlauf(), rows)));
     data->setHtml(QString::fromStdString(verlaufHtml(form_.verlauf(), rows, form_.kennzahlen().trennzeichen())));
@@ -253,25 +248,9 @@ void VerlaufWindow::copyRows()
 void VerlaufWindow::place()
 {
     const QWidget* main = parentWidget();
-    if (main == nullptr || main->screen() == nullptr) {
-        return;
+    if (main != nullptr && main->screen() != nullptr) {
+        setGeometry(besideMainWindow(*main, size()));
     }
-    // Before it is shown the desktop has not framed this window yet; it frames it as it framed
-    // the main window.
-    const QRect mainFrame = main->frameGeometry();
-    const QRect mainClient = main->geometry();
-    const QMargins frame(mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
-                         mainFrame.right() - mainClient.right(), mainFrame.bottom() - mainClient.bottom());
-    // Where an element shows on the screen; nothing where it is scrolled out of view.
-    const auto onScreen = [&](Element e) {
-        const auto* w = main->findChild<QWidget*>(fromUtf8(name(e)));
-        return w != nullptr ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersected(mainClient) : QRect();
-    };
-    const QRect picture = onScreen(Element::Image1);
-    const QRect controls = onScreen(Element::Label_Schritt).united(onScreen(Element::Label_Automatik));
-    const QRect outer = verlaufFrame(mainFrame, picture, controls, main->screen()->availableGeometry(),
-                                     size().grownBy(frame));
-    setGeometry(outer.marginsRemoved(frame));
 }
 
 void VerlaufWindow::showEvent(QShowEvent* event)

@@ -12,6 +12,18 @@
 
 namespace zackenstern {
 
+namespace {
+
+// 96 dpi times `ratio` (punkteJeMeter), so that the image prints at the same size at every ratio.
+void mitAufloesung(QImage& image, qreal ratio)
+{
+    const int dotsPerMeter = static_cast<int>(punkteJeMeter(ratio));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+}
+
+} // namespace
+
 QImage pictureAfterStep(std::uint32_t step, qreal ratio, Bildform form)
 {
     Raster bild = bildNachSchritt(step, ratio, form);
@@ -21,9 +33,7 @@ QImage pictureAfterStep(std::uint32_t step, qreal ratio, Bildform form)
     QImage image(reinterpret_cast<uchar*>(pixels->data()), seite, seite, static_cast<qsizetype>(seite) * 4,
                  QImage::Format_RGB32, [](void* p) { delete static_cast<std::vector<std::uint32_t>*>(p); }, pixels);
     image.setDevicePixelRatio(ratio);
-    const int dotsPerMeter = static_cast<int>(punkteJeMeter(ratio));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
+    mitAufloesung(image, ratio);
     return image;
 }
 
@@ -52,6 +62,45 @@ void bildZeichnen(QPainter& painter, std::span<const TPoint> ecken, Bildform for
         painter.drawPolygon(polygon, Qt::OddEvenFill);
     }
     painter.restore();
+}
+
+void lupeZeichnen(QPainter& painter, const LupenBild& bild, const QRectF& wo)
+{
+    const BildformFarben farben = bildformFarben(Bildform::Fenster);
+    const double massstab = wo.width() / kLupenSeite;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(wo, toQColor(farben.grund));
+    if (bild.umriss.empty()) {
+        if (bild.innen) {
+            painter.fillRect(wo, toQColor(*farben.fuellung));
+        }
+        painter.restore();
+        return;
+    }
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(bild.umriss.size()));
+    for (const LupenPunkt& p : bild.umriss) {
+        polygon << QPointF(wo.left() + p.x * massstab, wo.top() + p.y * massstab);
+    }
+    // The polygon reaches a few units past the view, so that its clipped edges stay outside.
+    painter.setClipRect(wo);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toQColor(*farben.fuellung));
+    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    painter.restore();
+}
+
+QImage lupenAufnahme(LupenSicht sicht, qreal ratio)
+{
+    sicht.geraetepixel = ratio;
+    QImage image(QSize(kLupenSeite, kLupenSeite) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    lupeZeichnen(painter, lupenBild(sicht), QRectF(0, 0, kLupenSeite, kLupenSeite));
+    painter.end();
+    mitAufloesung(image, ratio);
+    return image;
 }
 
 QByteArray pngBytes(const QImage& image)

@@ -1,14 +1,9 @@
 #include "form/VerlaufExport.h"
 
-#include "form/EventPump.h"
-#include "form/TForm1.h"
-#include "form/Timer.h"
-#include "geometry/NullCanvas.h"
-#include "geometry/Umriss.h"
-#include "statistics/Kennzahlen.h"
 #include "statistics/Verlauf.h"
 #include "statistics/Zahltext.h"
 #include "tests/X87.h"
+#include "tests/form/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -27,36 +22,7 @@ using extended_literals::operator""_ext;
 static_assert(testing::kLongDoubleIsX87);
 using testing::fromLongDouble;
 
-class StoppedTimer final : public Timer {
-public:
-    void start() override {}
-    void stop() override {}
-    bool running() const override { return false; }
-};
-
-class NoEvents final : public EventPump {
-public:
-    void processWaitingEvents() override {}
-};
-
-// A form whose history runs from step 0 to `steps`.
-struct Engine {
-    explicit Engine(std::uint32_t steps, Trennzeichen trennzeichen = {".", ","})
-    {
-        kennzahlen.setTrennzeichen(std::move(trennzeichen));
-        form.FormCreate();
-        for (std::uint32_t i = 0; i < steps; ++i) {
-            form.Label_SchrittClick();
-        }
-    }
-
-    NullCanvas canvas;
-    Umriss umriss{canvas};
-    Kennzahlen kennzahlen;
-    StoppedTimer timer;
-    NoEvents events;
-    TForm1 form{umriss, kennzahlen, timer, events};
-};
+using testing::Engine;
 
 std::vector<std::string> split(const std::string& text, const std::string& separator)
 {
@@ -134,6 +100,25 @@ TEST(VerlaufCsv, QuotesAFieldOnlyWhenItMust)
     };
     for (const Row& row : rows) {
         EXPECT_EQ(csvFeld(row.text, row.feldtrenner), row.feld) << row.text;
+    }
+}
+
+// A copy takes the chosen rows the history has, in order and once each; without a choice, all.
+TEST(VerlaufKopie, TakesTheChosenRowsOrAll)
+{
+    struct Case {
+        std::vector<std::size_t> gewaehlt;
+        std::vector<std::size_t> kopiert;
+    };
+    const Case cases[] = {
+        {{}, {0, 1, 2, 3}},
+        {{3, 1}, {1, 3}},
+        {{2, 2, 0, 2}, {0, 2}},
+        {{1, 4, 9}, {1}},
+        {{4}, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kopierteZeilen(c.gewaehlt, 4), c.kopiert) << ::testing::PrintToString(c.gewaehlt);
     }
 }
 

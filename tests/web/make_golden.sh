@@ -8,6 +8,8 @@
 #   long-run.out    de-DE, after the steps where the texts change form, up to the last exact
 #                   step 512 and one attempt beyond it; from step 36 on each step is made as a
 #                   user makes it: "Automatik" twice shows the step label again, then a click
+#   verlauf-de-DE.csv  de-DE, the history after nine steps as "Als CSV speichern …" writes it
+#   schritt-3.svg   the picture after three steps as "Bild speichern …" writes the SVG
 # usage: tests/web/make_golden.sh DRIVER   (build/test/headless/zackenstern-headless)
 set -euo pipefail
 driver=$1
@@ -35,3 +37,6 @@ long_run() {
   done
 }
 long_run | "$driver" >"$golden/long-run.out"
+
+{ steps . ,; printf 'table %s\n' "$golden/verlauf-de-DE.csv"; } | "$driver" >/dev/null
+printf 'locale "." ","\nstep\nstep\nstep\npicture %s\n' "$golden/schritt-3.svg" | "$driver"

@@ -276,13 +276,18 @@ export class Ansicht {
     const menueleiste = this.vollbild ? 0 : parseFloat(getComputedStyle(this.form1).getPropertyValue('--menueleiste'));
     const passend = this.regeln.passenderZoom(client.breite, client.hoehe + menueleiste,
                                               window.innerWidth, window.innerHeight);
-    this.massstab = (passend / 100) * (this.vollbild ? 1 : this.zoom / 100);
+    this.massstab = (passend / 100) * this.zoomFaktor;
     this.form1.style.zoom = String(this.massstab);
     document.documentElement.style.setProperty('--massstab', String(this.massstab));
     this.bild.aufloesungBeobachten(this.massstab);
     // A change of the viewport may come with one of the resolution (browser zoom), which a
     // browser may report only by the next frame.
     requestAnimationFrame(() => this.bild.aufloesungBeobachten(this.massstab));
+  }
+
+  // The user's zoom step as a factor: none in full screen, which shows the size that fits.
+  get zoomFaktor() {
+    return this.vollbild ? 1 : this.zoom / 100;
   }
 
   // The user's zoom step, in percent, and whether the page fills the screen.

@@ -5,7 +5,10 @@
 import { Ansicht } from './ansicht.js';
 import { Arbeitsblatt } from './blatt.js';
 import { Motor } from './motor.js';
+import { offlineEinrichten } from './offline.js';
+import { Bilddialog, herunterladen, zeilenKopieren } from './speichern.js';
 import { Uhr } from './uhr.js';
+import { VerlaufTafel } from './verlauf.js';
 
 let motor = null;
 let ansicht = null;
@@ -14,6 +17,8 @@ let offenesMenu = null; // the menu-bar button whose list is open
 let blatt = null; // the worksheet for printing
 let radRest = 0; // the wheel's turn with Ctrl not yet taken as a zoom step
 let hinweisUhr = 0; // the timeout that fades the full-screen hint
+let verlauf = null; // the panel "Verlauf"
+let bilddialog = null; // the choice of the picture's file
 
 const uhr = new Uhr(() => behandeln(() => motor.tick()));
 const fehlerDialog = document.getElementById('Fehlermeldung');
@@ -58,6 +63,7 @@ function anzeigen() {
     // A label hidden under the pointer has lost it, as the desktop reports to the form.
     const verdeckt = ansicht.klickLabels.find(([label, element]) => element.hidden && label === unterZeiger);
     if (!verdeckt) {
+      verlauf.anzeigen();
       return;
     }
     unterZeiger = null;
@@ -85,6 +91,7 @@ function programmStarten() {
   const fehler = motor.start();
   ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau, motor.zustand(), motor);
   ansicht.vollbildSetzen(Boolean(document.fullscreenElement));
+  verlauf.zoomSetzen(ansicht.zoomFaktor);
   elementeVerbinden();
   anzeigen();
   if (fehler) {
@@ -99,6 +106,7 @@ function programmStarten() {
 function programmBeenden() {
   menuSchliessen();
   motor.ende();
+  verlauf.zuruecksetzen();
   uhr.neueGeneration();
   ansicht.abbauen();
   ansicht = null;
@@ -166,22 +174,48 @@ function menuEintrag(eintrag) {
   case 'Beenden':
     programmBeenden();
     break;
+  case 'Verlauf':
+    trennzeichenSetzen();
+    verlauf.oeffnen();
+    break;
+  case 'BildSpeichern':
+    bilddialog.oeffnen();
+    break;
   case 'Drucken':
     druckDialogOeffnen();
     break;
   case 'Groesser':
-    ansicht.zoomSetzen(motor.groessereStufe(ansicht.zoom));
+    zoomSetzen(motor.groessereStufe(ansicht.zoom));
     break;
   case 'Kleiner':
-    ansicht.zoomSetzen(motor.kleinereStufe(ansicht.zoom));
+    zoomSetzen(motor.kleinereStufe(ansicht.zoom));
     break;
   case 'Originalgroesse':
-    ansicht.zoomSetzen(motor.aufbau.zoomStart);
+    zoomSetzen(motor.aufbau.zoomStart);
     break;
   case 'Vollbild':
     vollbildUmschalten();
     break;
   }
+}
+
+// The zoom step in percent: the layout and the panel "Verlauf" follow it.
+function zoomSetzen(zoom) {
+  ansicht.zoomSetzen(zoom);
+  verlauf.zoomSetzen(ansicht.zoomFaktor);
+}
+
+// The panel's buttons: "Kopieren" and "Als CSV speichern …", in the order of the description.
+function verlaufKnoepfe() {
+  const kopieren = () => {
+    trennzeichenSetzen();
+    zeilenKopieren(motor).then((meldung) => verlauf.meldung(meldung));
+  };
+  const csv = () => {
+    trennzeichenSetzen();
+    herunterladen(motor.verlaufCsv(), motor.aufbau.verlauf.csvDatei, 'text/csv');
+  };
+  return [kopieren, csv];
 }
 
 // "Drucken …" asks for the picture's form first, as the desktop's print dialog does, with the
@@ -243,6 +277,9 @@ function vollbildHinweisBauen(hinweis, aufbau) {
 function vollbildGeaendert() {
   const vollbild = Boolean(document.fullscreenElement);
   ansicht?.vollbildSetzen(vollbild);
+  if (ansicht) {
+    verlauf.zoomSetzen(ansicht.zoomFaktor);
+  }
   const hinweis = document.getElementById('VollbildHinweis');
   clearTimeout(hinweisUhr);
   hinweis.classList.remove('verblasst');
@@ -341,14 +378,26 @@ function hatModifikator(ereignis) {
 }
 
 // The menu entries' shortcuts, wherever the focus is (the text box too), with the browser's own
-// meaning of those keys held back. An open menu takes Esc for itself, as on the desktop.
+// meaning of those keys held back, also while a dialog is open. An open menu takes Esc for
+// itself, as on the desktop, and then the panel "Verlauf", which Esc closes as it closes the
+// desktop's window.
 function taste(ereignis) {
-  if (!ansicht || fehlerDialog.open || druckDialog.open) {
+  if (!ansicht) {
     return;
   }
-  if (ereignis.key === 'Escape' && offenesMenu && !hatModifikator(ereignis)) {
+  if (fehlerDialog.open || druckDialog.open || bilddialog.offen) {
+    if (ereignis.ctrlKey && ansicht.kuerzel(ereignis)) {
+      ereignis.preventDefault();
+    }
+    return;
+  }
+  if (ereignis.key === 'Escape' && (offenesMenu || verlauf.offen) && !hatModifikator(ereignis)) {
     ereignis.preventDefault();
-    menuSchliessen(true);
+    if (offenesMenu) {
+      menuSchliessen(true);
+    } else {
+      verlauf.schliessen();
+    }
     return;
   }
   if (offenesMenu && kMenueTasten.has(ereignis.key)) {
@@ -408,6 +457,9 @@ async function seiteStarten() {
   blatt = new Arbeitsblatt(document.getElementById('Arbeitsblatt'), motor.aufbau);
   window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor.arbeitsblatt()) : blatt.leeren()));
   druckDialogBauen();
+  verlauf = new VerlaufTafel(document.querySelector('.verlauf'), motor.aufbau, motor, verlaufKnoepfe());
+  document.getElementById('Verlauf_Schliessen').addEventListener('click', () => verlauf.schliessen());
+  bilddialog = new Bilddialog(document.getElementById('Bilddialog'), motor.aufbau, motor);
   vollbildHinweisBauen(document.getElementById('VollbildHinweis'), motor.aufbau);
   document.getElementById('Fehlermeldung_Titel').textContent = motor.aufbau.titel;
   document.getElementById('Fehlermeldung_OK').addEventListener('click', () => fehlerDialog.close());
@@ -421,6 +473,7 @@ async function seiteStarten() {
     };
   }
   programmStarten();
+  offlineEinrichten();
 }
 
 seiteStarten();
