@@ -27,8 +27,6 @@ struct WebProgram {
     WebTimer timer1;
     WebEventPump events;
     TForm1 form{umriss, kennzahlen, timer1, events};
-    // The picture as an export draws it, made afresh for each export.
-    WebCanvas exportBild;
 };
 
 // The texts the page reads from the engine, as JSON (UTF-8).

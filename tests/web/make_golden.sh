@@ -10,6 +10,8 @@
 #                   user makes it: "Automatik" twice shows the step label again, then a click
 #   verlauf-de-DE.csv  de-DE, the history after nine steps as "Als CSV speichern …" writes it
 #   schritt-3.svg   the picture after three steps as "Bild speichern …" writes the SVG
+#   schritt-4.png   the picture after four steps as "Bild speichern …" writes the first kind,
+#                   the PNG of 504 x 504 pixels in the window's colours
 # usage: tests/web/make_golden.sh DRIVER   (build/test/headless/zackenstern-headless)
 set -euo pipefail
 driver=$1
@@ -40,3 +42,4 @@ long_run | "$driver" >"$golden/long-run.out"
 
 { steps . ,; printf 'table %s\n' "$golden/verlauf-de-DE.csv"; } | "$driver" >/dev/null
 printf 'locale "." ","\nstep\nstep\nstep\npicture %s\n' "$golden/schritt-3.svg" | "$driver"
+printf 'step\nstep\nstep\nstep\npicture %s\n' "$golden/schritt-4.png" | "$driver"
