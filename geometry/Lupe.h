@@ -70,6 +70,9 @@ inline constexpr int kLupeGroessteStufe = 31;
 // size. (Refining for 8 pixels per unit shows the whole figure in 196608 pieces.)
 inline constexpr double kLupeGroessteDichte = 8;
 
+// 3^stufe for stufe >= 0 (1 below): exact up to 3^40 < 2^64, beyond rounded at each factor.
+Extended lupenFaktor(int stufe);
+
 struct LupenPunkt {
     double x = 0;
     double y = 0;
