@@ -1,9 +1,11 @@
 #include "headless/Script.h"
 
 #include "form/Fenster.h"
+#include "numeric/DecimalRounding.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -57,6 +59,21 @@ std::string actionWordList()
         list += a.wort;
     }
     return list;
+}
+
+struct AnsichtName {
+    LupenAnsicht ansicht;
+    std::string_view wort;
+};
+constexpr std::array<AnsichtName, 2> kAnsichten{{
+    {LupenAnsicht::Schritt, "schritt"},
+    {LupenAnsicht::Grenzfigur, "grenzfigur"},
+}};
+
+std::string_view wordOf(LupenAnsicht ansicht)
+{
+    return std::find_if(kAnsichten.begin(), kAnsichten.end(), [&](const AnsichtName& a) { return a.ansicht == ansicht; })
+        ->wort;
 }
 
 // A carriage return counts as a blank, so that scripts saved with Windows line ends read the same.
@@ -131,6 +148,37 @@ Unreadable wrongCount(std::string_view word, const Befehlswort& befehl)
     return Unreadable{std::move(what)};
 }
 
+// The words after "lupe": X Y K ANSICHT FILE.
+ParsedLine lupeLine(const std::vector<Word>& words)
+{
+    const std::string_view name = LupeLine::kBefehl.wort;
+    LupeLine lupe;
+    for (const std::size_t i : {1u, 2u}) {
+        if (!dezimalzahl(words[i].text)) {
+            return Unreadable{std::string(name) + " takes X and Y as numbers with a full stop, such as 302.8 or -4, not "
+                              + shownInMessage(words[i].text)};
+        }
+    }
+    lupe.x = words[1].text;
+    lupe.y = words[2].text;
+    const std::string& k = words[3].text;
+    const auto [ende, fehler] = std::from_chars(k.data(), k.data() + k.size(), lupe.stufe);
+    const bool ziffern = !k.empty() && std::all_of(k.begin(), k.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!ziffern || fehler != std::errc{} || ende != k.data() + k.size() || lupe.stufe > kLupeGroessteStufe) {
+        return Unreadable{std::string(name) + " takes K from 0 to " + std::to_string(kLupeGroessteStufe) + ", not "
+                          + shownInMessage(k)};
+    }
+    const auto ansicht = std::find_if(kAnsichten.begin(), kAnsichten.end(),
+                                      [&](const AnsichtName& a) { return a.wort == words[4].text; });
+    if (ansicht == kAnsichten.end()) {
+        return Unreadable{std::string(name) + " takes ANSICHT " + std::string(kAnsichten[0].wort) + " or "
+                          + std::string(kAnsichten[1].wort) + ", not " + shownInMessage(words[4].text)};
+    }
+    lupe.ansicht = ansicht->ansicht;
+    lupe.file = words[5].text;
+    return Command{std::move(lupe)};
+}
+
 ParsedLine interpret(const std::vector<Word>& words)
 {
     const Word& first = words.front();
@@ -200,6 +248,12 @@ ParsedLine interpret(const std::vector<Word>& words)
             return wrongCount(name, TableLine::kBefehl);
         }
         return Command{TableLine{words[1].text}};
+    }
+    if (name == LupeLine::kBefehl.wort) {
+        if (arguments != 5) {
+            return wrongCount(name, LupeLine::kBefehl);
+        }
+        return lupeLine(words);
     }
     return Unreadable{"unknown action " + shownInMessage(name)};
 }
@@ -298,6 +352,40 @@ ParsedLine parseLine(std::string_view line)
     return interpret(std::get<std::vector<Word>>(split));
 }
 
+std::optional<Extended> dezimalzahl(std::string_view text)
+{
+    const bool negativ = text.starts_with('-');
+    if (negativ) {
+        text.remove_prefix(1);
+    }
+    const std::size_t punkt = text.find('.');
+    const std::string_view ganz = text.substr(0, punkt);
+    const std::string_view bruch = punkt == std::string_view::npos ? std::string_view{} : text.substr(punkt + 1);
+    const auto nurZiffern = [](std::string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!nurZiffern(ganz) || (punkt != std::string_view::npos && !nurZiffern(bruch))
+        || ganz.size() + bruch.size() > kLaengsteZahl) {
+        return std::nullopt;
+    }
+    // digits / 10^decimals = digits / 5^decimals * 2^-decimals, rounded once.
+    decimal::BigUnsigned ziffern;
+    for (const std::string_view teil : {ganz, bruch}) {
+        for (const char c : teil) {
+            ziffern.multiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
+        }
+    }
+    if (ziffern.isZero()) {
+        return Extended(0);
+    }
+    decimal::BigUnsigned nenner(1);
+    const int nachkomma = static_cast<int>(bruch.size());
+    nenner.multiplyByPowerOfFive(nachkomma);
+    const ExtendedBits b = decimal::roundQuotient(ziffern, nenner, -nachkomma).bits();
+    const Extended betrag = Extended::fromBits(b.signExponent, b.significand);
+    return negativ ? -betrag : betrag;
+}
+
 std::string quoted(std::string_view text)
 {
     std::string result = "\"";
@@ -330,6 +418,9 @@ std::string scriptLine(const Command& command)
                 } else if constexpr (std::is_same_v<T, PictureLine> || std::is_same_v<T, PdfLine>
                                      || std::is_same_v<T, TableLine>) {
                     text += ' ' + line.file;
+                } else if constexpr (std::is_same_v<T, LupeLine>) {
+                    text += ' ' + line.x + ' ' + line.y + ' ' + std::to_string(line.stufe) + ' '
+                        + std::string(wordOf(line.ansicht)) + ' ' + line.file;
                 }
                 return text;
             }
@@ -344,7 +435,13 @@ std::string hilfe()
     const auto zeile = [&](std::string_view form, std::string_view bedeutung) {
         text += "  ";
         text += form;
-        text.append(form.size() < kSpalte ? kSpalte - form.size() : 1, ' ');
+        // A form as wide as the column has its meaning start on the next line.
+        if (form.size() < kSpalte) {
+            text.append(kSpalte - form.size(), ' ');
+        } else {
+            text += '\n';
+            text.append(2 + kSpalte, ' ');
+        }
         // A meaning over more lines goes on in its column.
         for (std::size_t ende = 0; (ende = bedeutung.find('\n')) != std::string_view::npos;) {
             text += bedeutung.substr(0, ende + 1);

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "form/UserAction.h"
+#include "geometry/Lupe.h"
+#include "numeric/Extended.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -83,8 +87,32 @@ struct TableLine {
     friend bool operator==(const TableLine&, const TableLine&) = default;
 };
 
+// Writes the magnifier's view of the current state as SVG, one device pixel per unit.
+struct LupeLine {
+    static_assert(kLupeGroessteStufe == 31, "the help names the largest K");
+    static constexpr Befehlswort kBefehl{
+        "lupe", "five words", "lupe X Y K ANSICHT FILE.svg",
+        "writes the magnifier's view to FILE.svg as SVG: centred on X Y in the picture's pixels (a full stop\n"
+        "as the decimal mark), magnified 3^K times (K from 0 to 31), showing ANSICHT: schritt (the current\n"
+        "step) or grenzfigur (the limit figure)"};
+    // The centre as written: a number as dezimalzahl reads it.
+    std::string x;
+    std::string y;
+    int stufe = 0;
+    LupenAnsicht ansicht = LupenAnsicht::Grenzfigur;
+    std::string file;
+    friend bool operator==(const LupeLine&, const LupeLine&) = default;
+};
+
 using Command = std::variant<ActionLine, TickLine, LocaleLine, NoTimersLine, StateLine, CornersLine,
-                             PictureLine, PdfLine, TableLine>;
+                             PictureLine, PdfLine, TableLine, LupeLine>;
+
+// A decimal number as a script writes it: an optional minus, digits, and optionally a full
+// stop followed by digits, at most kLaengsteZahl digits in all ("302.8", "-4", "0.125"),
+// rounded once to the nearest extended value (ties to even), the same on every processor and
+// under every locale. Nothing for anything else: no exponent, no blanks, no "inf" or "nan".
+inline constexpr std::size_t kLaengsteZahl = 40;
+std::optional<Extended> dezimalzahl(std::string_view text);
 
 // The help text: every line a script can hold, with what it stands for.
 std::string hilfe();

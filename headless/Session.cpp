@@ -2,6 +2,7 @@
 
 #include "form/PlatformError.h"
 #include "form/VerlaufExport.h"
+#include "geometry/Lupe.h"
 #include "geometry/UmrissSvg.h"
 #include "platform/SaveFile.h"
 
@@ -137,6 +138,23 @@ std::string Session::runLine(const PdfLine& line)
 std::string Session::runLine(const TableLine& line)
 {
     return write("table", line.file, verlaufCsv(form_.verlauf(), kennzahlen_.trennzeichen()), {});
+}
+
+std::string Session::runLine(const LupeLine& line)
+{
+    const std::optional<Extended> x = dezimalzahl(line.x);
+    const std::optional<Extended> y = dezimalzahl(line.y);
+    if (!x || !y) {
+        return "the magnifier's centre " + shownInMessage(line.x) + ' ' + shownInMessage(line.y) + " is not a number";
+    }
+    LupenSicht sicht;
+    sicht.mitteX = *x;
+    sicht.mitteY = *y;
+    sicht.stufe = line.stufe;
+    sicht.ansicht = line.ansicht;
+    sicht.schritt = form_.AnzahlSchritte();
+    sicht.geraetepixel = 1;
+    return write("magnifier's view", line.file, lupenSvg(sicht), {});
 }
 
 std::string Session::stateText() const

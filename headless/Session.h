@@ -52,6 +52,7 @@ private:
     std::string runLine(const PictureLine& line);
     std::string runLine(const PdfLine& line);
     std::string runLine(const TableLine& line);
+    std::string runLine(const LupeLine& line);
     // Writes `bytes` to `file` through the file writer, after this session's output so far;
     // without bytes, says that this driver is built without Qt and then `withoutQt`. Returns
     // what went wrong, or "".

@@ -44,6 +44,39 @@ TEST(Script, ReadsEveryCommand)
     EXPECT_TRUE(std::holds_alternative<StateLine>(std::get<Command>(parseLine("state"))));
     EXPECT_TRUE(std::holds_alternative<CornersLine>(std::get<Command>(parseLine("corners"))));
     EXPECT_EQ(commandOf<TableLine>(parseLine("table out/steps.csv")).file, "out/steps.csv");
+    EXPECT_EQ(commandOf<LupeLine>(parseLine("lupe 302.8 -4 31 schritt out/l.svg")),
+              (LupeLine{"302.8", "-4", 31, LupenAnsicht::Schritt, "out/l.svg"}));
+    EXPECT_EQ(commandOf<LupeLine>(parseLine("lupe 0 0 0 grenzfigur l.svg")),
+              (LupeLine{"0", "0", 0, LupenAnsicht::Grenzfigur, "l.svg"}));
+}
+
+TEST(Script, ReadsDecimalNumbersExactlyAndNothingElse)
+{
+    using namespace extended_literals;
+    // Half the spacing of extended values above 1 is 2^-64 = 5.42101086242752217003...e-20:
+    // the digits beyond the 19th decide.
+    const Extended einsUndEinSchritt = Extended::fromBits(0x3FFF, 0x8000000000000001);
+    const std::pair<const char*, Extended> zahlen[] = {
+        {"252", 252},
+        {"302.8", 302.8_ext},
+        {"-4", -4},
+        {"-0.125", -0.125_ext},
+        {"000.5", 0.5_ext},
+        {"0", 0},
+        {"0.000", 0},
+        {"1.0000000000000000000542101086242752218", einsUndEinSchritt},
+        {"1.0000000000000000000542101086242752217", 1},
+        {"1234567890123456789012345678901234567890", 1.234567890123456789e39_ext},
+    };
+    for (const auto& [text, wert] : zahlen) {
+        const std::optional<Extended> gelesen = dezimalzahl(text);
+        ASSERT_TRUE(gelesen.has_value()) << text;
+        EXPECT_TRUE(gelesen->bits() == wert.bits()) << text;
+    }
+    for (const char* text : {"", "-", ".5", "5.", "1.2.3", "1e5", "inf", "nan", "1,5", "+1", "0x10", " 1", "--1",
+                             "1 ", "12345678901234567890123456789012345678901"}) {
+        EXPECT_FALSE(dezimalzahl(text).has_value()) << '"' << text << '"';
+    }
 }
 
 TEST(Script, ReadsQuotedSeparatorSettings)
@@ -82,6 +115,7 @@ TEST(Script, EveryCommandWritesAsALineThatReadsBackTheSame)
         CornersLine{},
         PictureLine{"out/p.png"},
         TableLine{"out/t.csv"},
+        LupeLine{"-0.125", "252.000000178961452225448337951308851", 7, LupenAnsicht::Schritt, "out/l.svg"},
     };
     for (const Command& command : commands) {
         const std::string line = scriptLine(command);
@@ -106,6 +140,13 @@ TEST(Script, NamesWhatIsWrongWithAnUnreadableLine)
         {"picture", "picture takes one file name: picture FILE"},
         {"picture a b", "picture takes one file name: picture FILE"},
         {"table", "table takes one file name: table FILE"},
+        {"lupe 252 12 3 schritt", "lupe takes five words: lupe X Y K ANSICHT FILE.svg"},
+        {"lupe 252,5 12 3 schritt l.svg", "lupe takes X and Y as numbers with a full stop, such as 302.8 or -4, not '252,5'"},
+        {"lupe 252 nan 3 schritt l.svg", "lupe takes X and Y as numbers with a full stop, such as 302.8 or -4, not 'nan'"},
+        {"lupe 252 12 32 schritt l.svg", "lupe takes K from 0 to 31, not '32'"},
+        {"lupe 252 12 +3 schritt l.svg", "lupe takes K from 0 to 31, not '+3'"},
+        {"lupe 252 12 99999999999 schritt l.svg", "lupe takes K from 0 to 31, not '99999999999'"},
+        {"lupe 252 12 3 Grenzfigur l.svg", "lupe takes ANSICHT schritt or grenzfigur, not 'Grenzfigur'"},
         {"locale \".\"", "locale takes two quoted texts: locale \"TS\" \"DS\""},
         {"locale . ,", "locale takes two quoted texts: locale \"TS\" \"DS\""},
         {"locale \".\" \",", "quoted text is not closed"},
