@@ -86,6 +86,21 @@ awk '
     printf "(medians: benchmarks of 5 repetitions, start-up of %d runs each)\n", n["bare"]
   }' "$build/figures.txt" "$build/startup.txt"
 
+# The magnifier: each view computed (BM_LupenBild), and computed and drawn (BM_LupeGezeichnet,
+# glatt:1 antialiased), with its points; a drawn view's goal is one frame.
+"$build/bench/zackenstern-lupe-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv 2>/dev/null | medians | awk '
+  $3 == "points" { sub(/:points$/, "", $1); points[$1] = $2; next }
+  $3 == "pieces" { next }
+  { t[$1] = $2 * ($3 == "us" ? 0.001 : $3 == "ns" ? 0.000001 : 1); order[++n] = $1 }
+  END {
+    printf "%-56s %9s %8s  %s\n", "magnifier view", "time", "points", "goal"
+    for (i = 1; i <= n; i++) {
+      name = order[i]
+      printf "%-56s %6.2f ms %8d  %s\n", name, t[name], points[name], name ~ /Gezeichnet/ ? "<= 16 ms" : ""
+    }
+  }'
+
 # The driver as WebAssembly under node beside the native driver: 512 steps with their figures,
 # each program started afresh, alternating, medians of 5.
 (cd "$root" && cmake --preset wasm >/dev/null && cmake --build --preset wasm >/dev/null)

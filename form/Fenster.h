@@ -226,6 +226,7 @@ enum class Befehl {
     Automatik,      // UserAction::Automatik
     Anleitung,      // UserAction::Anleitung
     Verlauf,        // shows the window "Verlauf"
+    Lupe,           // shows the magnifier (see Lupe.h)
     BildSpeichern,  // asks for a file and saves the picture
     Drucken,        // prints the worksheet, after the platform's print dialog
     AlsPdf,         // asks for a file and saves the worksheet as PDF
@@ -239,7 +240,7 @@ enum class Befehl {
 };
 
 // The keys of the shortcuts; each front end maps them to its own key codes.
-enum class Taste { Keine, F1, F2, F3, F11, Escape, S, P, A, Leertaste, BildAb, Rechts, Plus, Gleich, Minus, Null };
+enum class Taste { Keine, F1, F2, F3, F4, F11, Escape, S, P, A, Leertaste, BildAb, Rechts, Plus, Gleich, Minus, Null };
 
 struct Kuerzel {
     Taste taste = Taste::Keine;
@@ -279,7 +280,7 @@ inline constexpr std::array<Kuerzel, 2> kWeiterTasten{{{Taste::BildAb}, {Taste::
 inline constexpr std::array<Kuerzel, 2> kGroesserTasten{{{Taste::Gleich, true}}};
 } // namespace fenster_detail
 
-inline constexpr std::array<MenueEintrag, 19> kMenues{{
+inline constexpr std::array<MenueEintrag, 20> kMenues{{
     {"MainMenu_Spiel", "", "Animation", Befehl::Menue},
     {"MainMenu_SpielNeu", "MainMenu_Spiel", "neu", Befehl::Neu, {Taste::F2}},
     {"MainMenu_SpielSchritt", "MainMenu_Spiel", "Schritt", Befehl::Schritt, {Taste::Leertaste}, true, false, {},
@@ -288,6 +289,8 @@ inline constexpr std::array<MenueEintrag, 19> kMenues{{
      {}, {}, true, Element::Client, Element::Label_Automatik},
     {"MainMenu_SpielVerlauf", "MainMenu_Spiel", "Verlauf …", Befehl::Verlauf, {Taste::F3}, true, true,
      "Die Seite hat noch kein Fenster „Verlauf“."},
+    {"MainMenu_SpielLupe", "MainMenu_Spiel", "Lupe …", Befehl::Lupe, {Taste::F4}, true, false,
+     "Die Seite hat noch keine Lupe."},
     {"MainMenu_SpielBildSpeichern", "MainMenu_Spiel", "Bild speichern …", Befehl::BildSpeichern,
      {Taste::S, true}, true, false, "Die Seite speichert noch keine Bilder."},
     {"MainMenu_SpielDrucken", "MainMenu_Spiel", "Drucken …", Befehl::Drucken, {Taste::P, true}},
@@ -355,11 +358,12 @@ struct TastenName {
     std::string_view aria;
     std::string_view gezeigt;
 };
-inline constexpr std::array<TastenName, 16> kTastenNamen{{
+inline constexpr std::array<TastenName, 17> kTastenNamen{{
     {Taste::Keine, "", "", ""},
     {Taste::F1, "F1", "F1", "F1"},
     {Taste::F2, "F2", "F2", "F2"},
     {Taste::F3, "F3", "F3", "F3"},
+    {Taste::F4, "F4", "F4", "F4"},
     {Taste::F11, "F11", "F11", "F11"},
     {Taste::Escape, "Escape", "Escape", "Esc"},
     {Taste::S, "s", "S", "S"},

@@ -66,11 +66,11 @@ std::string vierStellen(Extended v, const Trennzeichen& t)
 std::string stueckSatz(int stufe, const Trennzeichen& t)
 {
     if (stufe == 0) {
-        return "Hier ist die Seite des Startdreiecks, 1 m, so lang wie im Hauptbild: "
-            + std::to_string(kStartseitePixel) + " Pixel.";
+        return "Hier ist die Seite des Startdreiecks, 1\u00A0m, so lang wie im Hauptbild: "
+            + std::to_string(kStartseitePixel) + "\u00A0Pixel.";
     }
     return "Hier ist ein Stück von " + laengeText(stufe, t)
-        + " so lang wie im Hauptbild die Seite des Startdreiecks (1 m).";
+        + " so lang wie im Hauptbild die Seite des Startdreiecks (1\u00A0m).";
 }
 
 } // namespace
@@ -83,9 +83,9 @@ std::string vergroesserungText(int stufe, const Trennzeichen& t)
 std::string laengeText(int k, const Trennzeichen& t)
 {
     if (k == 0) {
-        return "1 m";
+        return "1\u00A0m";
     }
-    return "1/" + hoch3(k) + " m ≈ " + vierStellen(Extended(1) / dreierpotenz(k), t) + " m";
+    return "1/" + hoch3(k) + "\u00A0m ≈\u00A0" + vierStellen(Extended(1) / dreierpotenz(k), t) + "\u00A0m";
 }
 
 std::string lupenErklaerung(LupenAnsicht ansicht, std::uint32_t schritt, int stufe, const Trennzeichen& t)
@@ -93,7 +93,7 @@ std::string lupenErklaerung(LupenAnsicht ansicht, std::uint32_t schritt, int stu
     if (ansicht == LupenAnsicht::Grenzfigur) {
         return "Jede Kante der Grenzfigur besteht aus 4 Kopien ihrer selbst, jede auf ein Drittel verkleinert. "
                "Darum wird sie beim Vergrößern nie glatt: jede Vergrößerung zeigt neue Zacken, und ihre Dimension ist "
-               "log 4 / log 3 ≈ "
+               "log 4 / log 3 ≈\u00A0"
             + Zahltext(kDimension, 5, 4, t) + ". " + stueckSatz(stufe, t);
     }
     if (schritt == 0) {
@@ -118,6 +118,9 @@ std::string lupenErklaerung(LupenAnsicht ansicht, std::uint32_t schritt, int stu
             + "-facher Vergrößerung, mehr als die Lupe kann, wären es nur gerade Stücke und Ecken: bis dahin sieht "
               "Schritt "
             + std::to_string(n) + " aus wie die Grenzfigur. ";
+    }
+    if (stufe == gerade && stufe > 0) {
+        return text + "Hier ist jede Kante so lang wie im Hauptbild die Seite des Startdreiecks (1\u00A0m).";
     }
     return text + stueckSatz(stufe, t);
 }

@@ -90,8 +90,8 @@ struct LupenEintrag {
     // acts on the whole window.
     LupenBefehl befehl = LupenBefehl::Keiner;
     Kuerzel kuerzel{};
-    // What a screen reader calls an element without a text of its own; the view's
-    // description is its text in Lupe::zustand().
+    // What a screen reader calls the window and the view, which have no text of their own;
+    // the view's description is its text in Lupe::zustand(). The others are named by their text.
     std::string_view zugangsname{};
 };
 
@@ -123,8 +123,7 @@ inline constexpr std::array<LupenEintrag, 10> kLupenElemente = [] {
          B::Schritt},
         {WahlGrenzfigur, "Lupe_WahlGrenzfigur", A::Wahl, kRechts, 150, kSpalte, 24, k14, kFarbeGrund, "Grenzfigur",
          B::Grenzfigur},
-        {Erklaerung, "Lupe_Erklaerung", A::Erklaerung, kRechts, 184, kSpalte, 290, {13, false}, kFarbePanel, {},
-         B::Keiner, {}, "Erklärung"},
+        {Erklaerung, "Lupe_Erklaerung", A::Erklaerung, kRechts, 184, kSpalte, 290, {13, false}, kFarbePanel},
         {Speichern, "Lupe_Speichern", A::Knopf, kRechts, 482, kSpalte, 30, k14, kFarbePanel, "Bild speichern …",
          B::BildSpeichern, {Taste::S, true}},
     }};
@@ -149,10 +148,11 @@ struct LupenZustand {
 };
 using LupenZustaende = std::array<LupenZustand, kLupenElemente.size()>;
 
-// The texts, each a pure function of its arguments and the separators `t`.
+// The texts, each a pure function of its arguments and the separators `t`. A number and its unit
+// are joined by a no-break space (U+00A0), so that the explanation's lines never part them.
 // "Vergrößerung: 3^5 = 243-fach".
 std::string vergroesserungText(int stufe, const Trennzeichen& t);
-// "1 m", "1/3^5 m ≈ 0,004115 m": the length 1 m / 3^k, with four significant digits, written
+// "1 m", "1/3^5 m ≈ 0,004115 m" (the blanks after "5" and "≈" and before "m" no-break): the length 1 m / 3^k, with four significant digits, written
 // as a power of ten where it is shorter than 10^-12 m.
 std::string laengeText(int k, const Trennzeichen& t);
 // What the view shows, in two or three sentences: for the limit figure, that it stays jagged

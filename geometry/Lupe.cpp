@@ -116,6 +116,15 @@ private:
     std::uint32_t maxTiefe_;
 };
 
+// Whether the view shows any of the outline: not at step 0, and not around a centre so far away
+// (or not a number) that the offsets to it could not be formed; such a view lies outside.
+bool zeigtUmriss(const LupenSicht& sicht)
+{
+    const Extended weit = Extended::fromBits(0x403F, std::uint64_t{1} << 63); // 2^64
+    const auto nahe = [&](Extended v) { return abs(v) < weit; }; // false for a NaN
+    return !(sicht.ansicht == LupenAnsicht::Schritt && sicht.schritt == 0) && nahe(sicht.mitteX) && nahe(sicht.mitteY);
+}
+
 // Sutherland-Hodgman against one side of the square: keeps the points with s * coordinate <= w.
 void beschneiden(std::vector<Punkt>& ein, std::vector<Punkt>& aus, bool senkrecht, int s, Extended w)
 {
@@ -171,7 +180,7 @@ bool mitteInnen(const std::vector<Punkt>& ecken)
 LupenBild lupenBild(const LupenSicht& sicht)
 {
     LupenBild bild;
-    if (sicht.ansicht == LupenAnsicht::Schritt && sicht.schritt == 0) {
+    if (!zeigtUmriss(sicht)) {
         return bild;
     }
     Verfeinerung verfeinerung(sicht);
@@ -209,7 +218,7 @@ LupenBild lupenBild(const LupenSicht& sicht)
 
 std::optional<LupenEcke> naechsteEcke(const LupenSicht& sicht)
 {
-    if (sicht.ansicht == LupenAnsicht::Schritt && sicht.schritt == 0) {
+    if (!zeigtUmriss(sicht)) {
         return std::nullopt;
     }
     Verfeinerung verfeinerung(sicht);
@@ -276,7 +285,11 @@ std::string lupenSvg(const LupenSicht& sicht)
         punkt(kBis, kBis);
         punkt(kVon, kBis);
     }
-    return polygonSvg(kLupenSeite, punkte, Bildform::Fenster);
+    // The figure filled, without the main picture's pen: its pieces are below a pixel, and a
+    // pen would only make it look bolder.
+    BildformFarben farben = bildformFarben(Bildform::Fenster);
+    farben.linienbreite = 0;
+    return polygonSvg(kLupenSeite, punkte, farben);
 }
 
 } // namespace zackenstern

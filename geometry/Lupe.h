@@ -24,11 +24,15 @@ namespace zackenstern {
 //
 // Coordinates are taken relative to the view's centre through the refinement, in the extended
 // format, so that shared corners stay shared and no gap or jitter shows at the largest factor.
+//
+// At factor 1 the outline of step N <= 6 lies within 1.3 pixels of the main picture's
+// (geometry/Umriss), which rounds every new corner to whole pixels and so drifts from the exact
+// outline by a third of a pixel at step 2 and by 1.3 pixels at step 6.
 
 inline constexpr int kLupenSeite = 504;
 // The margin, in view units, by which the view is widened on every side before the outline is
-// clipped: more than the half of a pen one unit wide with its mitred corners, so that no
-// clipped edge shows.
+// clipped, so that no clipped edge shows: not under antialiasing, nor under a pen of up to two
+// units with mitred corners.
 inline constexpr int kLupenRand = 4;
 
 enum class LupenAnsicht : std::uint8_t {
@@ -39,7 +43,8 @@ enum class LupenAnsicht : std::uint8_t {
 struct LupenSicht {
     // The view's centre in the picture's pixel coordinates (x right, y down; the picture's
     // corner (0, 0) is the top-left pixel's top-left corner, so pixel centres lie at +0.5 as in
-    // the main picture's drawing).
+    // the main picture's drawing). A centre 2^64 or more away, or not a number, shows nothing
+    // and lies outside the figure.
     Extended mitteX = 252;
     Extended mitteY = 252;
     // The factor 3^stufe, 0 <= stufe <= kLupeGroessteStufe; a value outside is held to that range.
@@ -58,7 +63,7 @@ struct LupenSicht {
 // itself: between 256 and 512 its spacing is 2^-55 pixels. The view's corners are therefore off
 // by up to about 3^stufe * 2^-55 pixels of the picture; measured against quadruple precision
 // they first reach a device pixel at 3^33 with 8 device pixels per unit, 3^34 with 4 and 3^35
-// with 1. At 3^31 they stay below a seventh of a device pixel (a fifteenth measured), and the
+// with 1. At 3^31 they stay below a seventh of a device pixel (under a tenth measured), and the
 // centre still moves in steps of a seventh of one.
 inline constexpr int kLupeGroessteStufe = 31;
 // The finest device pixels the outline is refined for; on a finer screen the pieces stay this
@@ -75,7 +80,9 @@ struct LupenBild {
     // The outline as one closed polygon (closed back to the first point) in view units, (0, 0)
     // the view's top-left corner and (252, 252) its centre, clipped to the view widened by a
     // margin of a few units on every side so that nothing outside shows its clipping. Filled by
-    // the even-odd rule it is the figure as the view shows it. Empty where no outline is shown
+    // the even-odd rule, with no pen, it is the figure as the view shows it (its pieces are
+    // below a device pixel: a pen would only make the figure bolder, and drawing a pen along
+    // tens of thousands of corners costs many times the fill). Empty where no outline is shown
     // (step 0), or where the view lies wholly inside or outside the figure; then `innen` tells
     // which.
     std::vector<LupenPunkt> umriss;
@@ -89,8 +96,11 @@ struct LupenBild {
 // The view `sicht` as a polygon. Deterministic: the same bits on every processor.
 LupenBild lupenBild(const LupenSicht& sicht);
 
-// The corner of the outline that the view shows (for Grenzfigur: of the pieces it draws) that
-// lies nearest the view's centre, in picture coordinates; std::nullopt where there is none.
+// The corner of the outline inside the view (for Grenzfigur: of the pieces it draws) that lies
+// nearest the view's centre, in picture coordinates; std::nullopt where the view shows none.
+// Centred there, the view shows the corner within a device pixel of its centre up to the
+// largest factor, and every factor of 3 shows the same picture once the view holds only the
+// pieces meeting there.
 struct LupenEcke {
     Extended x;
     Extended y;
@@ -98,8 +108,9 @@ struct LupenEcke {
 std::optional<LupenEcke> naechsteEcke(const LupenSicht& sicht);
 
 // The view as an SVG document: viewBox "0 0 504 504", the maroon square and the cream polygon
-// of lupenBild in the window's colours, numbers with a full stop and a fixed number of
-// decimals, UTF-8. The same bytes on every processor.
+// of lupenBild in the window's colours, filled by the even-odd rule and without a pen (the
+// widened view as the polygon where the view lies wholly inside), numbers as lupenZahl writes
+// them, UTF-8. The same bytes on every processor.
 std::string lupenSvg(const LupenSicht& sicht);
 
 // A view coordinate as lupenSvg writes it: the nearest multiple of 1/1000 (ties to even),

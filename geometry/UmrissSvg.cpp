@@ -19,9 +19,8 @@ std::string cssFarbe(TColor c)
 
 } // namespace
 
-std::string polygonSvg(int seite, std::string_view punkte, Bildform form)
+std::string polygonSvg(int seite, std::string_view punkte, const BildformFarben& farben)
 {
-    const BildformFarben farben = bildformFarben(form);
     const std::string seitentext = std::to_string(seite);
     std::string svg;
     svg.reserve(400 + punkte.size());
@@ -32,10 +31,12 @@ std::string polygonSvg(int seite, std::string_view punkte, Bildform form)
         + cssFarbe(farben.grund) + "\"/>\n";
     if (!punkte.empty()) {
         const std::string fuellung = farben.fuellung ? cssFarbe(*farben.fuellung) : "none";
-        const std::string linie = cssFarbe(farben.linie);
-        const std::string breite = std::to_string(farben.linienbreite);
-        svg += "<polygon fill=\"" + fuellung + "\" fill-rule=\"evenodd\" stroke=\"" + linie + "\" stroke-width=\""
-            + breite + "\" stroke-linejoin=\"miter\" stroke-miterlimit=\"2\" points=\"";
+        svg += "<polygon fill=\"" + fuellung + "\" fill-rule=\"evenodd\"";
+        if (farben.linienbreite > 0) {
+            svg += " stroke=\"" + cssFarbe(farben.linie) + "\" stroke-width=\"" + std::to_string(farben.linienbreite)
+                + "\" stroke-linejoin=\"miter\" stroke-miterlimit=\"2\"";
+        }
+        svg += " points=\"";
         svg += punkte;
         svg += "\"/>\n";
     }
@@ -53,7 +54,7 @@ std::string umrissSvg(std::span<const TPoint> ecken, Bildform form)
         }
         punkte += std::to_string(ecken[i].x) + ',' + std::to_string(ecken[i].y);
     }
-    return polygonSvg(kBildSeite, punkte, form);
+    return polygonSvg(kBildSeite, punkte, bildformFarben(form));
 }
 
 } // namespace zackenstern

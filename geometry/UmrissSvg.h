@@ -18,7 +18,8 @@ namespace zackenstern {
 std::string umrissSvg(std::span<const TPoint> ecken, Bildform form = Bildform::Fenster);
 
 // The document umrissSvg writes, for a square of `seite` x `seite` units and the polygon whose
-// points attribute is `punkte` ("x,y x,y ..."); an empty `punkte` writes no polygon.
-std::string polygonSvg(int seite, std::string_view punkte, Bildform form);
+// points attribute is `punkte` ("x,y x,y ..."), in `farben`; an empty `punkte` writes no
+// polygon, and a `linienbreite` of 0 no outline.
+std::string polygonSvg(int seite, std::string_view punkte, const BildformFarben& farben);
 
 } // namespace zackenstern

@@ -101,6 +101,8 @@ const char* befehlName(Befehl befehl)
         return "Anleitung";
     case Befehl::Verlauf:
         return "Verlauf";
+    case Befehl::Lupe:
+        return "Lupe";
     case Befehl::BildSpeichern:
         return "BildSpeichern";
     case Befehl::Drucken:

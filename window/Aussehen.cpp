@@ -4,6 +4,7 @@
 #include "platform/qt/QtText.h"
 
 #include <QFontDatabase>
+#include <QFrame>
 #include <QPalette>
 #include <QWidget>
 
@@ -49,13 +50,24 @@ void setBackground(QWidget* widget, TColor color)
 {
     QPalette palette = widget->palette();
     const QColor wanted = toQColor(color);
-    if (palette.color(QPalette::Window) == wanted && widget->autoFillBackground()) {
+    // A button fills itself in the colour of its role, not the window's.
+    const QPalette::ColorRole role = widget->backgroundRole();
+    if (palette.color(role) == wanted && widget->autoFillBackground()) {
         return;
     }
-    palette.setColor(QPalette::Window, wanted);
+    palette.setColor(role, wanted);
     palette.setColor(QPalette::WindowText, toQColor(kFarbeText));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void setBevel(QFrame* frame)
+{
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Light, toQColor(kFarbeBevelHell));
+    palette.setColor(QPalette::Dark, toQColor(kFarbeBevelSchatten));
+    frame->setPalette(palette);
 }
 
 QKeySequence tastenfolge(Kuerzel kuerzel)
@@ -68,6 +80,8 @@ QKeySequence tastenfolge(Kuerzel kuerzel)
             return Qt::Key_F2;
         case Taste::F3:
             return Qt::Key_F3;
+        case Taste::F4:
+            return Qt::Key_F4;
         case Taste::F11:
             return Qt::Key_F11;
         case Taste::Escape:

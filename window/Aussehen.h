@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QKeySequence>
 
+class QFrame;
 class QWidget;
 
 // How the form's descriptions of a window look on Qt: its fonts, its colours and its keys.
@@ -18,8 +19,11 @@ namespace zackenstern {
 // desktop's general font.
 QFont schrift(Schrift s, double zoom = kZoomStart);
 
-// Fills `widget` with `color` behind text in kFarbeText.
+// Fills `widget` with `color` (a button: its face) behind text in kFarbeText.
 void setBackground(QWidget* widget, TColor color);
+
+// Gives `frame` the raised bevel of a panel, in kFarbeBevelHell and kFarbeBevelSchatten.
+void setBevel(QFrame* frame);
 
 // The key sequence of `kuerzel`; empty for Taste::Keine.
 QKeySequence tastenfolge(Kuerzel kuerzel);

@@ -1,5 +1,7 @@
 #include "window/DesktopFrame.h"
 
+#include "platform/qt/QtText.h"
+
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -205,6 +207,43 @@ QRect verlaufFrame(QRect main, QRect picture, QRect controls, QRect available, Q
         }
     }
     return best->second;
+}
+
+namespace {
+
+// The frame the desktop drew around the shown `window`.
+QMargins frameOf(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+} // namespace
+
+QRect besideMainWindow(const QWidget& main, QSize size)
+{
+    const QMargins frame = frameOf(main);
+    const QRect mainClient = main.geometry();
+    // Where an element shows on the screen; nothing where it is scrolled out of view.
+    const auto onScreen = [&](Element e) {
+        const auto* w = main.findChild<QWidget*>(fromUtf8(name(e)));
+        return w != nullptr ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersected(mainClient) : QRect();
+    };
+    const QRect picture = onScreen(Element::Image1);
+    const QRect controls = onScreen(Element::Label_Schritt).united(onScreen(Element::Label_Automatik));
+    const QRect outer = verlaufFrame(main.frameGeometry(), picture, controls, main.screen()->availableGeometry(),
+                                     size.grownBy(frame));
+    return outer.marginsRemoved(frame);
+}
+
+void resizeOnScreen(QWidget& window, QSize size)
+{
+    const QMargins frame = frameOf(window);
+    const QRect outer =
+        inAvailable(window.frameGeometry().topLeft(), size.grownBy(frame), window.screen()->availableGeometry());
+    window.setGeometry(outer.marginsRemoved(frame));
 }
 
 void placeOnScreen(QMainWindow& window, QMargins frame, qreal zoom)

@@ -9,6 +9,7 @@
 #include <QSize>
 
 class QMainWindow;
+class QWidget;
 class QWindow;
 
 namespace zackenstern {
@@ -58,6 +59,16 @@ inline constexpr QSize kVerlaufGroesse{576, 480};
 // place right of the main window, level with its top. So where the screen has room beside the
 // main window, it opens beside it, on the right where it can.
 QRect verlaufFrame(QRect main, QRect picture, QRect controls, QRect available, QSize size);
+
+// Where a second window of `size` (inside its frame) opens beside the shown main window `main`,
+// inside its frame: as verlaufFrame places it for the picture and the clickable labels as they
+// show on the screen. Before the second window is shown the desktop has not framed it yet; it
+// will frame it as it framed the main window.
+QRect besideMainWindow(const QWidget& main, QSize size);
+
+// Gives the shown `window` the size `size` inside its frame, its frame's top-left corner where
+// it is as far as the screen's available area allows (see inAvailable).
+void resizeOnScreen(QWidget& window, QSize size);
 
 // Gives `window` the start frame (see startFrame) for a desktop frame of `frame`, on the
 // screen at kOuterPosition. `window` must have its central widget and menu bar.

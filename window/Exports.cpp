@@ -2,6 +2,7 @@
 
 #include "form/Arbeitsblatt.h"
 #include "form/Fenster.h"
+#include "form/Lupe.h"
 #include "form/TForm1.h"
 #include "form/VerlaufExport.h"
 #include "geometry/Umriss.h"
@@ -28,6 +29,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace zackenstern {
 
@@ -65,8 +67,12 @@ struct PictureFilter {
         return filterText(QStringLiteral("PNG-Bild, %1 × %1 Pixel").arg(kBildSeite * ratio), form, suffix);
     }
 };
+// The magnifier's view is as large as the picture, so the filters name the same sizes.
+static_assert(kLupenSeite == kBildSeite);
 
-// In the order the dialog offers them; the first is the default.
+// In the order the dialog offers them; the first is the default. The magnifier's view comes
+// in the window's colours alone: the first kLupenFilter of them.
+constexpr std::size_t kLupenFilter = 4;
 constexpr std::array<PictureFilter, 8> kPictureFilters{{
     {Exports::PictureKind::Png1x, 1, "png", Bildform::Fenster},
     {Exports::PictureKind::Png2x, 2, "png", Bildform::Fenster},
@@ -77,6 +83,14 @@ constexpr std::array<PictureFilter, 8> kPictureFilters{{
     {Exports::PictureKind::Png4x, 4, "png", Bildform::Umriss},
     {Exports::PictureKind::Svg, 0, "svg", Bildform::Umriss},
 }};
+static_assert([] {
+    for (std::size_t i = 0; i < kLupenFilter; ++i) {
+        if (kPictureFilters[i].form != Bildform::Fenster) {
+            return false;
+        }
+    }
+    return true;
+}(), "the magnifier's filters must be the first ones, in the window's colours");
 
 const PictureFilter& filterNamed(const QString& name)
 {
@@ -148,22 +162,40 @@ QString Exports::startFolder(bool pictures) const
 
 void Exports::askAndSavePicture(QWidget* parent)
 {
+    const std::optional<PictureChoice> chosen = askPictureFile(parent, dateiname(form_), kPictureFilters.size());
+    if (chosen) {
+        savePicture(parent, chosen->file, chosen->kind, chosen->form);
+    }
+}
+
+void Exports::askAndSaveLupe(QWidget* parent, const Lupe& lupe)
+{
+    const std::optional<PictureChoice> chosen =
+        askPictureFile(parent, QString::fromStdString(lupe.dateiname()), kLupenFilter);
+    if (chosen) {
+        saveLupe(parent, chosen->file, chosen->kind, lupe);
+    }
+}
+
+std::optional<Exports::PictureChoice> Exports::askPictureFile(QWidget* parent, const QString& stem,
+                                                                std::size_t filters)
+{
     QFileDialog dialog(parent, QStringLiteral("Bild speichern"));
     dialog.setObjectName(QStringLiteral("Dialog_BildSpeichern"));
-    QStringList filters;
-    for (const PictureFilter& f : kPictureFilters) {
-        filters << f.text();
+    QStringList names;
+    for (std::size_t i = 0; i < filters; ++i) {
+        names << kPictureFilters[i].text();
     }
-    dialog.setNameFilters(filters);
+    dialog.setNameFilters(names);
     dialog.setDirectory(startFolder(true));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& name) {
         dialog.setDefaultSuffix(QString::fromLatin1(filterNamed(name).suffix));
     });
-    dialog.selectFile(dateiname(form_) + QStringLiteral(".png"));
+    dialog.selectFile(stem + QStringLiteral(".png"));
     const QString file = ask(dialog);
     if (file.isEmpty()) {
-        return;
+        return std::nullopt;
     }
     // The name's own suffix decides the format; the filter chooses the form and the PNG's
     // resolution.
@@ -175,7 +207,7 @@ void Exports::askAndSavePicture(QWidget* parent)
         kind = PictureKind::Png1x;
     }
     folder_ = QFileInfo(file).absolutePath();
-    savePicture(parent, file, kind, chosen.form);
+    return PictureChoice{file, kind, chosen.form};
 }
 
 void Exports::askAndSaveTable(QWidget* parent)
@@ -200,6 +232,14 @@ bool Exports::savePicture(QWidget* parent, const QString& file, PictureKind kind
     const QByteArray bytes = kind == PictureKind::Svg
         ? QByteArray::fromStdString(umrissSvg(form_.umriss().ecken(step), form))
         : pngBytes(pictureAfterStep(step, filterOf(kind).ratio, form));
+    return save(parent, file, bytes);
+}
+
+bool Exports::saveLupe(QWidget* parent, const QString& file, PictureKind kind, const Lupe& lupe) const
+{
+    const QByteArray bytes = kind == PictureKind::Svg
+        ? QByteArray::fromStdString(lupenSvg(lupe.sicht(kLupenSvgGeraetepixel)))
+        : pngBytes(lupenAufnahme(lupe.sicht(1), filterOf(kind).ratio));
     return save(parent, file, bytes);
 }
 

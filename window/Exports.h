@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <optional>
+
 class QByteArray;
 class QPageSize;
 class QPrinter;
@@ -11,9 +14,10 @@ class QWidget;
 
 namespace zackenstern {
 
+class Lupe;
 class TForm1;
 
-// The picture, the worksheet and the history as files, and the worksheet printed: the save and
+// The picture, the magnifier's view, the worksheet and the history as files, and the worksheet printed: the save and
 // print dialogs, the writing and the error box. Remembers the folder last saved to for the rest
 // of the run. The picture and the worksheet come in either Bildform; the dialogs offer both,
 // the window's colours first.
@@ -36,12 +40,19 @@ public:
     // Asks where to save the worksheet of the current step as PDF, suggesting
     // "zackenstern-schritt-N.pdf"; the chosen filter sets the form.
     void askAndSaveWorksheet(QWidget* parent);
+    // Asks where to save the magnifier's view, suggesting lupe.dateiname() with ".png", and
+    // offers the picture's kinds in the window's colours.
+    void askAndSaveLupe(QWidget* parent, const Lupe& lupe);
     // Asks where to save the history as CSV, then saves it.
     void askAndSaveTable(QWidget* parent);
 
     // Writes without asking. A failure is shown in an error box over `parent` that names the
     // file and the reason; nothing else changes and no partial file is left.
     bool savePicture(QWidget* parent, const QString& file, PictureKind kind, Bildform form = Bildform::Fenster) const;
+    // The magnifier's view: a PNG drawn afresh at its resolution, or lupenSvg refined for
+    // kLupenSvgGeraetepixel, as fine as the largest PNG.
+    bool saveLupe(QWidget* parent, const QString& file, PictureKind kind, const Lupe& lupe) const;
+    static constexpr double kLupenSvgGeraetepixel = 4;
     // The worksheet on A4, or shrunk to fit `paper`.
     bool saveWorksheet(QWidget* parent, const QString& file, Bildform form) const;
     bool saveWorksheet(QWidget* parent, const QString& file, Bildform form, const QPageSize& paper) const;
@@ -51,6 +62,14 @@ public:
     bool print(QWidget* parent, QPrinter& printer, Bildform form) const;
 
 private:
+    struct PictureChoice {
+        QString file;
+        PictureKind kind;
+        Bildform form;
+    };
+    // Asks for a picture file, suggesting `stem` with ".png", and offers the first `filters`
+    // kinds; nothing when cancelled. Remembers the folder.
+    std::optional<PictureChoice> askPictureFile(QWidget* parent, const QString& stem, std::size_t filters);
     bool save(QWidget* parent, const QString& file, const QByteArray& bytes) const;
     void showError(QWidget* parent, const QString& text, const QString& reason) const;
     QString startFolder(bool pictures) const;

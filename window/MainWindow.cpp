@@ -13,6 +13,7 @@
 #include "window/ClickableLabel.h"
 #include "window/DesktopFrame.h"
 #include "window/Exports.h"
+#include "window/LupeWindow.h"
 #include "window/PictureView.h"
 #include "window/ProgrammIconPixel.h"
 #include "window/VerlaufWindow.h"
@@ -156,9 +157,12 @@ void MainWindow::build(const ElementEintrag& e)
     case Art::Grund:
         made = new QWidget(parent);
         break;
-    case Art::Bild:
-        made = new PictureView(picture_, parent);
+    case Art::Bild: {
+        auto* view = new PictureView(&picture_, parent);
+        connect(view, &PictureView::clicked, this, [this](QPointF wo) { handle([this, wo] { bildGeklickt(wo); }); });
+        made = view;
         break;
+    }
     case Art::Text: {
         auto* label = new QLabel(parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -172,12 +176,8 @@ void MainWindow::build(const ElementEintrag& e)
         break;
     case Art::Panel: {
         auto* frame = new QFrame(parent);
-        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setBevel(frame);
         frame->setLineWidth(1);
-        QPalette palette = frame->palette();
-        palette.setColor(QPalette::Light, toQColor(kFarbeBevelHell));
-        palette.setColor(QPalette::Dark, toQColor(kFarbeBevelSchatten));
-        frame->setPalette(palette);
         made = frame;
         break;
     }
@@ -256,8 +256,12 @@ void MainWindow::zoomAnwenden(double prozent)
         vollbildHinweis_->setMargin(skaliert(kVollbildHinweisAbstand));
         vollbildHinweis_->adjustSize();
     }
+    // Full screen is the main window's alone.
     if (verlauf_ != nullptr) {
-        verlauf_->setZoom(stufe_); // full screen is the main window's alone
+        verlauf_->setZoom(stufe_);
+    }
+    if (lupe_ != nullptr) {
+        lupe_->setZoom(stufe_);
     }
     showState(); // the picture, drawn afresh at the zoom, and the menu entries' state
 }
@@ -484,6 +488,9 @@ void MainWindow::ausfuehren(Befehl befehl)
     case Befehl::Verlauf:
         handle([this] { showVerlauf(); });
         break;
+    case Befehl::Lupe:
+        handle([this] { showLupe(); });
+        break;
     case Befehl::BildSpeichern:
         handle([this] { exports().askAndSavePicture(this); });
         break;
@@ -623,6 +630,9 @@ void MainWindow::applyState()
     if (verlauf_) {
         verlauf_->sync();
     }
+    if (lupe_) {
+        lupe_->sync();
+    }
 }
 
 Exports& MainWindow::exports()
@@ -638,17 +648,56 @@ void MainWindow::showVerlauf()
     if (!verlauf_) {
         verlauf_ = new VerlaufWindow(form_, exports(), this);
         verlauf_->setZoom(stufe_);
-        // It zooms with the main window, from its own keys too.
-        for (const auto& [action, m] : menuActions_) {
-            if (m->nurImFenster) {
-                verlauf_->addAction(action);
-            }
-        }
+        zoomTastenAn(verlauf_);
     }
     verlauf_->sync();
     verlauf_->show();
     verlauf_->raise();
     verlauf_->activateWindow();
+}
+
+void MainWindow::zoomTastenAn(QWidget* fenster) const
+{
+    for (const auto& [action, m] : menuActions_) {
+        if (m->nurImFenster) {
+            fenster->addAction(action);
+        }
+    }
+}
+
+LupeWindow& MainWindow::lupe()
+{
+    if (!lupe_) {
+        lupe_ = new LupeWindow(form_, exports(), this);
+        lupe_->setZoom(stufe_);
+        zoomTastenAn(lupe_);
+    }
+    return *lupe_;
+}
+
+void MainWindow::showLupe()
+{
+    LupeWindow& fenster = lupe();
+    fenster.show();
+    fenster.raise();
+    fenster.activateWindow();
+}
+
+void MainWindow::bildGeklickt(QPointF wo)
+{
+    lupe().imBildGeklickt(wo, widget(Element::Image1)->width());
+    // An open magnifier only follows; the main window keeps the keys.
+    if (!lupe_->isVisible()) {
+        showLupe();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (lupe_ != nullptr) {
+        lupe_->close();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

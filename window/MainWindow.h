@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointF>
 
 #include <array>
 #include <functional>
@@ -24,6 +25,7 @@ namespace zackenstern {
 class ClickableLabel;
 class Exports;
 class ImageCanvas;
+class LupeWindow;
 class QtTimer;
 class TForm1;
 class VerlaufWindow;
@@ -58,6 +60,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Closing the main window ends the program: the magnifier closes with it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Makes the widget of one element of kElemente, in its parent's widget, and keeps it.
@@ -92,6 +96,13 @@ private:
     void showFailure(const QString& message);
     // The window "Verlauf", made at its first opening and kept, hidden, once closed.
     void showVerlauf();
+    // The magnifier, made at its first opening and kept, hidden, once closed.
+    LupeWindow& lupe();
+    void showLupe();
+    // A click on the picture centres the magnifier there, and opens it where it is closed.
+    void bildGeklickt(QPointF wo);
+    // A second window takes the zoom steps' keys too, so that it zooms with the main window.
+    void zoomTastenAn(QWidget* fenster) const;
     Exports& exports();
 
     TForm1& form_;
@@ -120,6 +131,7 @@ private:
 
     std::unique_ptr<Exports> exports_;
     VerlaufWindow* verlauf_ = nullptr;
+    LupeWindow* lupe_ = nullptr;
 };
 
 } // namespace zackenstern

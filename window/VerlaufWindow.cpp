@@ -192,11 +192,7 @@ void VerlaufWindow::setZoom(double prozent)
     // The size the user gave it, or the default, at the new zoom; the screen may allow less.
     const QSize gewollt = (gewollt_.isValid() ? gewollt_ : size()) * faktor;
     if (placed_ && screen() != nullptr) {
-        const QRect frame = frameGeometry();
-        const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
-                               frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
-        const QRect outer = inAvailable(frame.topLeft(), gewollt.grownBy(margins), screen()->availableGeometry());
-        setGeometry(outer.marginsRemoved(margins));
+        resizeOnScreen(*this, gewollt);
     } else {
         resize(gewollt);
     }
@@ -253,25 +249,9 @@ void VerlaufWindow::copyRows()
 void VerlaufWindow::place()
 {
     const QWidget* main = parentWidget();
-    if (main == nullptr || main->screen() == nullptr) {
-        return;
+    if (main != nullptr && main->screen() != nullptr) {
+        setGeometry(besideMainWindow(*main, size()));
     }
-    // Before it is shown the desktop has not framed this window yet; it frames it as it framed
-    // the main window.
-    const QRect mainFrame = main->frameGeometry();
-    const QRect mainClient = main->geometry();
-    const QMargins frame(mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
-                         mainFrame.right() - mainClient.right(), mainFrame.bottom() - mainClient.bottom());
-    // Where an element shows on the screen; nothing where it is scrolled out of view.
-    const auto onScreen = [&](Element e) {
-        const auto* w = main->findChild<QWidget*>(fromUtf8(name(e)));
-        return w != nullptr ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersected(mainClient) : QRect();
-    };
-    const QRect picture = onScreen(Element::Image1);
-    const QRect controls = onScreen(Element::Label_Schritt).united(onScreen(Element::Label_Automatik));
-    const QRect outer = verlaufFrame(mainFrame, picture, controls, main->screen()->availableGeometry(),
-                                     size().grownBy(frame));
-    setGeometry(outer.marginsRemoved(frame));
 }
 
 void VerlaufWindow::showEvent(QShowEvent* event)

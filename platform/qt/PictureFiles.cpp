@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPen>
 #include <QPolygonF>
 #include <QRectF>
 
@@ -34,6 +35,15 @@ QImage umrissBild(std::uint32_t step, qreal ratio)
     return image;
 }
 
+// 96 dpi times `ratio`, so that the image prints at the same size at every ratio.
+void mitAufloesung(QImage& image, qreal ratio)
+{
+    constexpr qreal kPunkteJeMeterBei96dpi = 96 / 0.0254;
+    const int dotsPerMeter = static_cast<int>(std::lround(kPunkteJeMeterBei96dpi * ratio));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+}
+
 } // namespace
 
 QImage pictureAfterStep(std::uint32_t step, qreal ratio, Bildform form)
@@ -52,10 +62,7 @@ QImage pictureAfterStep(std::uint32_t step, qreal ratio, Bildform form)
         }
         image = canvas.image();
     }
-    constexpr qreal kPunkteJeMeterBei96dpi = 96 / 0.0254;
-    const int dotsPerMeter = static_cast<int>(std::lround(kPunkteJeMeterBei96dpi * ratio));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
+    mitAufloesung(image, ratio);
     return image;
 }
 
@@ -84,6 +91,48 @@ void bildZeichnen(QPainter& painter, std::span<const TPoint> ecken, Bildform for
         painter.drawPolygon(polygon, Qt::OddEvenFill);
     }
     painter.restore();
+}
+
+void lupeZeichnen(QPainter& painter, const LupenBild& bild, const QRectF& wo)
+{
+    const BildformFarben farben = bildformFarben(Bildform::Fenster);
+    const double massstab = wo.width() / kLupenSeite;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(wo, toQColor(farben.grund));
+    if (bild.umriss.empty()) {
+        if (bild.innen) {
+            painter.fillRect(wo, toQColor(*farben.fuellung));
+        }
+        painter.restore();
+        return;
+    }
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(bild.umriss.size()));
+    for (const LupenPunkt& p : bild.umriss) {
+        polygon << QPointF(wo.left() + p.x * massstab, wo.top() + p.y * massstab);
+    }
+    // The polygon reaches a few units past the view, so that its clipped edges stay outside.
+    painter.setClipRect(wo);
+    QPen linie(toQColor(farben.linie), farben.linienbreite * massstab);
+    linie.setJoinStyle(Qt::MiterJoin);
+    linie.setMiterLimit(2); // as lupenSvg's stroke-miterlimit
+    painter.setPen(linie);
+    painter.setBrush(toQColor(*farben.fuellung));
+    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    painter.restore();
+}
+
+QImage lupenAufnahme(LupenSicht sicht, qreal ratio)
+{
+    sicht.geraetepixel = ratio;
+    QImage image(QSize(kLupenSeite, kLupenSeite) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    lupeZeichnen(painter, lupenBild(sicht), QRectF(0, 0, kLupenSeite, kLupenSeite));
+    painter.end();
+    mitAufloesung(image, ratio);
+    return image;
 }
 
 QByteArray pngBytes(const QImage& image)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/Bildform.h"
+#include "geometry/Lupe.h"
 #include "geometry/TPoint.h"
 
 #include <QByteArray>
@@ -28,6 +29,15 @@ QImage pictureAfterStep(std::uint32_t step, qreal ratio, Bildform form = Bildfor
 // outline form the outline alone (kUmrissLinie, kUmrissBreite pixels of the picture wide) on
 // kUmrissGrund. The painter's pen, brush and render hints are left as they were.
 void bildZeichnen(QPainter& painter, std::span<const TPoint> ecken, Bildform form, const QRectF& wo);
+
+// The magnifier's view `bild` (lupenBild), its kLupenSeite units scaled into the square `wo`, as
+// lupenSvg draws it: the square in maroon, the figure in cream, filled by the even-odd rule and
+// outlined with a pen one view unit wide; antialiased. The painter's state is left as it was.
+void lupeZeichnen(QPainter& painter, const LupenBild& bild, const QRectF& wo);
+
+// The magnifier's view drawn afresh at `ratio` device pixels per view unit: the outline of
+// `sicht` refined for that ratio, kLupenSeite * ratio pixels a side, at 96 dpi times `ratio`.
+QImage lupenAufnahme(LupenSicht sicht, qreal ratio);
 
 // `image` as the bytes of a PNG file.
 QByteArray pngBytes(const QImage& image);

@@ -247,15 +247,14 @@ TEST(LupeTest, GrenzfigurIsSelfSimilarAtTheStartCorners)
     const Pkt ecken[] = {{252, 12}, {460, 372}, {44, 372}};
     for (const Pkt& ecke : ecken) {
         for (const double geraetepixel : {1.0, 2.0}) {
-            Raster vorher(lupenBild(sicht(ecke.x, ecke.y, 1, LupenAnsicht::Grenzfigur, 1, geraetepixel)));
-            // The start is at the figure's edge: half the view inside.
-            EXPECT_GT(vorher.anzahlInnen(), kSeite * kSeite / 20);
-            EXPECT_LT(vorher.anzahlInnen(), kSeite * kSeite / 2);
-            for (int k = 1; k < kLupeGroessteStufe; ++k) {
+            for (const int k : {1, 2, 5, 10, 20, kLupeGroessteStufe - 1}) {
                 SCOPED_TRACE(testing::Message() << ecke.x << ',' << ecke.y << " x3^" << k << " at " << geraetepixel);
-                Raster danach(lupenBild(sicht(ecke.x, ecke.y, k + 1, LupenAnsicht::Grenzfigur, 1, geraetepixel)));
+                const Raster vorher(lupenBild(sicht(ecke.x, ecke.y, k, LupenAnsicht::Grenzfigur, 1, geraetepixel)));
+                // A corner of the triangle, its edges growing bumps: a part of the view inside.
+                EXPECT_GT(vorher.anzahlInnen(), kSeite * kSeite / 10);
+                EXPECT_LT(vorher.anzahlInnen(), kSeite * kSeite / 3);
+                const Raster danach(lupenBild(sicht(ecke.x, ecke.y, k + 1, LupenAnsicht::Grenzfigur, 1, geraetepixel)));
                 EXPECT_EQ(0, abweichungen(vorher, danach));
-                vorher = std::move(danach);
             }
         }
     }
@@ -317,9 +316,17 @@ TEST(LupeTest, SchrittStopsAtItsStepOrAtTheDevicePixel)
     const LupenBild innen = lupenBild(sicht(252, 250, 8, LupenAnsicht::Schritt, 3));
     EXPECT_TRUE(innen.umriss.empty());
     EXPECT_TRUE(innen.innen);
-    const LupenBild aussen = lupenBild(sicht(20, 20, 2));
+    LupenSicht weit = sicht(20, 20, 2);
+    const LupenBild aussen = lupenBild(weit);
     EXPECT_TRUE(aussen.umriss.empty());
     EXPECT_FALSE(aussen.innen);
+    const Extended zweiHoch64 = Extended::fromBits(0x403F, std::uint64_t{1} << 63);
+    for (const Extended mitte : {Extended::infinity(), Extended::infinity() - Extended::infinity(), -zweiHoch64}) {
+        weit.mitteX = mitte;
+        EXPECT_TRUE(lupenBild(weit).umriss.empty());
+        EXPECT_FALSE(lupenBild(weit).innen);
+        EXPECT_FALSE(naechsteEcke(weit).has_value());
+    }
 
     // Beyond the pieces that reach a device pixel, a step shows what the limit shows, at any
     // factor, and no more pieces.
@@ -384,6 +391,12 @@ TEST(LupeTest, NaechsteEckeFindsTheCornerAndZoomsSelfSimilarAroundIt)
         EXPECT_EQ(0, abweichungen(vorher, danach)) << k;
         vorher = std::move(danach);
     }
+    // At the largest factor the corner still lies at the view's centre.
+    um.stufe = kLupeGroessteStufe;
+    const LupenBild groesste = lupenBild(um);
+    EXPECT_TRUE(std::any_of(groesste.umriss.begin(), groesste.umriss.end(), [](const LupenPunkt& p) {
+        return std::hypot(p.x - kMitte, p.y - kMitte) < 0.5;
+    }));
 }
 
 #if defined(__SIZEOF_FLOAT128__)

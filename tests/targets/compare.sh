@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the driver of another target (software arithmetic, WebAssembly under node, 64-bit ARM
-# under qemu) and the hardware build's driver on the same scripts, and requires the same
-# standard output, standard error and exit status, byte for byte.
+# under qemu) and the hardware build's driver on the same scripts, each in an empty folder, and
+# requires the same standard output, standard error, exit status and written files, byte for
+# byte.
 # usage: compare.sh CASES_DIR REFERENCE_DRIVER CANDIDATE_COMMAND...
 set -uo pipefail
 cases=$1 reference=$2
@@ -31,21 +32,33 @@ trap 'rm -rf "$work"' EXIT
   done
   printf 'corners\n'
 } >"$work/figures.script"
+# The magnifier's views, thousands of corners each, from the whole figure to the largest factor.
+{
+  i=0
+  for view in '252 252 0' '252 12 1' '460 372 10' '44 372 31' '321.333333333333333333 132 20' \
+    '302.8 100 5' '150.123456789 190.987654321 7' '252.000000178961452225448337951308851 12.0000003097409750055836618388037810 31'; do
+    printf 'lupe %s grenzfigur grenze-%d.svg\n' "$view" $((++i))
+  done
+  for ((s = 1; s <= 6; s++)); do
+    printf 'step\nlupe 252 252 0 schritt schritt-%d.svg\nlupe 302.8 100 %d schritt schritt-%d-nah.svg\n' $s $((3 * s)) $s
+  done
+} >"$work/lupe-views.script"
 # Bytes that are no text, and a line too long to show in full.
 head -c 600 "$reference" >"$work/binary.script"
 printf 'step\n%s\n' "$(printf 'x%.0s' {1..200})" >"$work/long-word.script"
 
-scripts=("$work/figures.script" "$work/binary.script" "$work/long-word.script")
+scripts=("$work/figures.script" "$work/lupe-views.script" "$work/binary.script" "$work/long-word.script")
 for script in "$cases"/*.script; do
   # Pictures need Qt, which the other targets leave out.
   grep -q '^picture' "$script" || scripts+=("$script")
 done
 
 failed=0
-run() { # OUT_PREFIX COMMAND... ; runs with the script on standard input
+run() { # PREFIX COMMAND... ; runs in the new empty folder PREFIX, its output beside it
   local prefix=$1
   shift
-  "$@" >"$prefix.out" 2>"$prefix.err"
+  mkdir "$prefix"
+  (cd "$prefix" && "$@" >"$prefix.out" 2>"$prefix.err")
   echo $? >"$prefix.status"
 }
 # Compares the reference's output, errors and exit status under NAME with the candidate's;
@@ -60,6 +73,11 @@ same() {
       failed=1
     fi
   done
+  if ! diff -rq "$work/$1.want" "$work/$1.got" >/dev/null; then
+    echo "FAIL $1: the files written differ" >&2
+    diff -rq "$work/$1.want" "$work/$1.got" | head -"$2" >&2
+    failed=1
+  fi
 }
 for script in "${scripts[@]}"; do
   name=$(basename "$script" .script)

@@ -77,7 +77,7 @@ TEST_F(VerlaufTest, MenuAnimationOffersItsEntriesInOrder)
     for (const QAction* a : menu->actions()) {
         entries << (a->isSeparator() ? QStringLiteral("---") : a->text() + ' ' + a->shortcut().toString());
     }
-    EXPECT_EQ(entries, (QStringList{"neu F2", "Schritt Space", "Automatik ein A", "---", "Verlauf … F3",
+    EXPECT_EQ(entries, (QStringList{"neu F2", "Schritt Space", "Automatik ein A", "---", "Verlauf … F3", "Lupe … F4",
                                     "Bild speichern … Ctrl+S", "Drucken … Ctrl+P", "Als PDF speichern … ", "---",
                                     "beenden Esc"}));
 }
