@@ -6,6 +6,7 @@ import { Ansicht } from './ansicht.js';
 import { Arbeitsblatt } from './blatt.js';
 import { Motor } from './motor.js';
 import { Uhr } from './uhr.js';
+import { Wahldialog } from './wahl.js';
 
 let motor = null;
 let ansicht = null;
@@ -17,7 +18,7 @@ let hinweisUhr = 0; // the timeout that fades the full-screen hint
 
 const uhr = new Uhr(() => behandeln(() => motor.tick()));
 const fehlerDialog = document.getElementById('Fehlermeldung');
-const druckDialog = document.getElementById('Druckdialog');
+let druckWahl = null; // the print dialog's choice of the picture's form
 
 // The browser's separators for its language, as the engine's raw settings: null where they
 // cannot be read, "" where the language writes none. The engine decides what is usable.
@@ -185,37 +186,14 @@ function menuEintrag(eintrag) {
 }
 
 // "Drucken …" asks for the picture's form first, as the desktop's print dialog does, with the
-// window's colours chosen; its "Drucken" prints (see druckDialogAntwort).
-function druckDialogOeffnen() {
-  document.getElementById(motor.aufbau.bildformen[0].name).checked = true;
-  druckDialog.showModal();
-}
-
-// "Drucken" closes the dialog and prints at once, in the form chosen; "Abbrechen" (and Esc,
-// which the dialog takes itself) leave the form as it was and print nothing.
-function druckDialogAntwort(ereignis) {
-  ereignis.preventDefault();
-  druckDialog.close();
-  if (ereignis.submitter?.value !== 'drucken') {
-    return;
+// window's colours chosen. "Drucken" prints at once, in the form chosen; "Abbrechen" and Esc
+// leave the form as it was and print nothing.
+async function druckDialogOeffnen() {
+  const form = await druckWahl.fragen();
+  if (form !== null) {
+    blatt.bildform = motor.aufbau.bildformen[form];
+    window.print(); // the worksheet is built on 'beforeprint'
   }
-  blatt.bildform = motor.aufbau.bildformen.find((form) => document.getElementById(form.name).checked);
-  window.print(); // the worksheet is built on 'beforeprint'
-}
-
-// The choices of the print dialog, from the engine's description.
-function druckDialogBauen() {
-  const wahl = document.getElementById('Druckdialog_Bildform');
-  for (const form of motor.aufbau.bildformen) {
-    const knopf = document.createElement('input');
-    knopf.type = 'radio';
-    knopf.name = 'Bildform';
-    knopf.id = form.name;
-    const label = document.createElement('label');
-    label.append(knopf, form.text);
-    wahl.append(label);
-  }
-  druckDialog.querySelector('form').addEventListener('submit', druckDialogAntwort);
 }
 
 // Full screen through the browser: the page follows 'fullscreenchange' (vollbildGeaendert),
@@ -343,7 +321,7 @@ function hatModifikator(ereignis) {
 // The menu entries' shortcuts, wherever the focus is (the text box too), with the browser's own
 // meaning of those keys held back. An open menu takes Esc for itself, as on the desktop.
 function taste(ereignis) {
-  if (!ansicht || fehlerDialog.open || druckDialog.open) {
+  if (!ansicht || document.querySelector('dialog[open]')) {
     return;
   }
   if (ereignis.key === 'Escape' && offenesMenu && !hatModifikator(ereignis)) {
@@ -407,7 +385,7 @@ async function seiteStarten() {
   document.addEventListener('fullscreenchange', vollbildGeaendert);
   blatt = new Arbeitsblatt(document.getElementById('Arbeitsblatt'), motor.aufbau);
   window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor.arbeitsblatt()) : blatt.leeren()));
-  druckDialogBauen();
+  druckWahl = new Wahldialog(document.getElementById('Druckdialog'), motor.aufbau.bildformen);
   vollbildHinweisBauen(document.getElementById('VollbildHinweis'), motor.aufbau);
   document.getElementById('Fehlermeldung_Titel').textContent = motor.aufbau.titel;
   document.getElementById('Fehlermeldung_OK').addEventListener('click', () => fehlerDialog.close());
