@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Lupe.h"
 #include "form/TForm1.h"
 #include "geometry/Umriss.h"
 #include "statistics/Kennzahlen.h"
@@ -7,6 +8,7 @@
 #include "web/WebPlatform.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zackenstern::web {
@@ -25,6 +27,11 @@ struct WebProgram {
     WebTimer timer1;
     WebEventPump events;
     TForm1 form{umriss, kennzahlen, timer1, events};
+    // The magnifier, which follows the form, and the view the page was last given
+    // (zs_lupe_bild): the page draws the outline from `lupenUmriss`.
+    Lupe lupe{form};
+    std::optional<LupenSicht> lupenSicht;
+    LupenBild lupenUmriss;
 };
 
 // The texts the page reads from the engine, as JSON (UTF-8).
@@ -43,5 +50,13 @@ std::string zustandJson(const WebProgram& program);
 // and the panel they stand on), the outline's corners as an SVG polygon's points in the
 // picture's pixels, and the history's column titles and rows from step 0 on, as texts.
 std::string arbeitsblattJson(const WebProgram& program);
+// The magnifier's panel (form/Lupe.h): its title and size, every element of kLupenElemente
+// with its place, look, start text, command and key, the commands by name with whether the
+// Lupe carries them out, the view's side and colours, and the kinds of file it saves.
+std::string lupenAufbauJson();
+// What every element of the panel shows now (Lupe::zustand, in the order of kLupenElemente),
+// the name a saved file is given, without its suffix, and the Lupe's centre (rounded to
+// double) and stufe.
+std::string lupenZustandJson(const WebProgram& program);
 
 } // namespace zackenstern::web
