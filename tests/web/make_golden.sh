@@ -8,6 +8,9 @@
 #   long-run.out    de-DE, after the steps where the texts change form, up to the last exact
 #                   step 512 and one attempt beyond it; from step 36 on each step is made as a
 #                   user makes it: "Automatik" twice shows the step label again, then a click
+#   lupe-grenzfigur.svg, lupe-schritt-4.svg
+#                   the magnifier's view centred on (252, 6) at 3^3, of the limit figure and,
+#                   after four steps, of step 4: what the page saves after a click there
 # usage: tests/web/make_golden.sh DRIVER   (build/test/headless/zackenstern-headless)
 set -euo pipefail
 driver=$1
@@ -35,3 +38,6 @@ long_run() {
   done
 }
 long_run | "$driver" >"$golden/long-run.out"
+
+printf 'lupe 252 6 3 grenzfigur %s\nstep\nstep\nstep\nstep\nlupe 252 6 3 schritt %s\n' \
+  "$golden/lupe-grenzfigur.svg" "$golden/lupe-schritt-4.svg" | "$driver" >/dev/null

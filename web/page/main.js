@@ -4,12 +4,14 @@
 
 import { Ansicht } from './ansicht.js';
 import { Arbeitsblatt } from './blatt.js';
+import { Lupenfenster } from './lupe.js';
 import { Motor } from './motor.js';
 import { Uhr } from './uhr.js';
 import { Wahldialog } from './wahl.js';
 
 let motor = null;
 let ansicht = null;
+let lupe = null; // the magnifier's panel
 let unterZeiger = null; // the clickable label (table entry) under a mouse or pen, if any
 let offenesMenu = null; // the menu-bar button whose list is open
 let blatt = null; // the worksheet for printing
@@ -19,6 +21,7 @@ let hinweisUhr = 0; // the timeout that fades the full-screen hint
 const uhr = new Uhr(() => behandeln(() => motor.tick()));
 const fehlerDialog = document.getElementById('Fehlermeldung');
 let druckWahl = null; // the print dialog's choice of the picture's form
+let lupenWahl = null; // the choice of the magnifier's kind of file
 
 // The browser's separators for its language, as the engine's raw settings: null where they
 // cannot be read, "" where the language writes none. The engine decides what is usable.
@@ -59,11 +62,12 @@ function anzeigen() {
     // A label hidden under the pointer has lost it, as the desktop reports to the form.
     const verdeckt = ansicht.klickLabels.find(([label, element]) => element.hidden && label === unterZeiger);
     if (!verdeckt) {
-      return;
+      break;
     }
     unterZeiger = null;
     motor.maus(verdeckt[0], false);
   }
+  lupe.anzeigen();
 }
 
 function fehlerZeigen(text) {
@@ -85,6 +89,7 @@ function programmStarten() {
   uhr.neueGeneration();
   const fehler = motor.start();
   ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau, motor.zustand(), motor);
+  lupe = new Lupenfenster(document.getElementById('Seite'), motor, ansicht, behandeln, lupenWahl);
   ansicht.vollbildSetzen(Boolean(document.fullscreenElement));
   elementeVerbinden();
   anzeigen();
@@ -101,6 +106,8 @@ function programmBeenden() {
   menuSchliessen();
   motor.ende();
   uhr.neueGeneration();
+  lupe.abbauen();
+  lupe = null;
   ansicht.abbauen();
   ansicht = null;
   unterZeiger = null;
@@ -169,6 +176,9 @@ function menuEintrag(eintrag) {
     break;
   case 'Drucken':
     druckDialogOeffnen();
+    break;
+  case 'Lupe':
+    lupe.oeffnen();
     break;
   case 'Groesser':
     ansicht.zoomSetzen(motor.groessereStufe(ansicht.zoom));
@@ -333,6 +343,10 @@ function taste(ereignis) {
     menuTaste(ereignis);
     return;
   }
+  // The magnifier's panel, while open, lies over the window: its keys come first.
+  if (lupe.taste(ereignis)) {
+    return;
+  }
   // Space presses a focused button, and a text box keeps its keys.
   const ziel = ereignis.target;
   if ((ereignis.key === ' ' && ziel.closest?.('button, [role=button], [role^=menuitem]')) ||
@@ -386,16 +400,19 @@ async function seiteStarten() {
   blatt = new Arbeitsblatt(document.getElementById('Arbeitsblatt'), motor.aufbau);
   window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor.arbeitsblatt()) : blatt.leeren()));
   druckWahl = new Wahldialog(document.getElementById('Druckdialog'), motor.aufbau.bildformen);
+  lupenWahl = new Wahldialog(document.getElementById('LupenSpeichern'), motor.lupenAufbau.dateien);
   vollbildHinweisBauen(document.getElementById('VollbildHinweis'), motor.aufbau);
   document.getElementById('Fehlermeldung_Titel').textContent = motor.aufbau.titel;
   document.getElementById('Fehlermeldung_OK').addEventListener('click', () => fehlerDialog.close());
   document.getElementById('NeuStarten').addEventListener('click', programmStarten);
 
   // Hooks for the page's tests, only when asked for: the outline, the raw state, the window's
-  // description and the clock.
+  // description and the clock; the magnifier's raw state and the outline its view shows.
   if (location.hash === '#test') {
     globalThis.zackensternTest = {
       ecken: () => motor.ecken(), zustand: () => motor.zustand(), aufbau: () => motor.aufbau, uhr,
+      lupe: () => motor.lupeZustand(), lupenAufbau: () => motor.lupenAufbau,
+      lupenUmriss: () => Array.from(motor.lupeBild(lupe.geraetepixel).punkte),
     };
   }
   programmStarten();
