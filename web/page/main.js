@@ -382,7 +382,7 @@ async function seiteStarten() {
     return;
   }
   try {
-    motor = new Motor(await globalThis.ZackensternModul({ uhr }));
+    motor = await Motor.laden(uhr);
   } catch (fehler) {
     console.warn('WebAssembly:', fehler);
     hinweisZeigen('OhneWasm');

@@ -4,6 +4,15 @@
 import { cssFarbe } from './bild.js';
 
 export class Motor {
+  // The engine, its timers on `uhr`: its WebAssembly, which the page carries gzip-compressed in
+  // base64 (see web/assemble.cmake), inflated and compiled.
+  static async laden(uhr) {
+    const gepackt = Uint8Array.from(atob(document.getElementById('MotorWasm').textContent), (z) => z.charCodeAt(0));
+    const strom = new Blob([gepackt]).stream().pipeThrough(new DecompressionStream('gzip'));
+    const wasmBinary = await new Response(strom).arrayBuffer();
+    return new Motor(await globalThis.ZackensternModul({ uhr, wasmBinary }));
+  }
+
   // `modul` is the instantiated engine (ZackensternModul).
   constructor(modul) {
     this.modul = modul;
