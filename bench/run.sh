@@ -2,7 +2,8 @@
 # Builds and runs the benchmarks and prints each figure with the ratios that matter:
 # the animation against the bare cost of its parts, one figure step, and the window against a
 # bare Qt window (start-up to the first painted frame, peak memory, click to repaint), the window
-# at 300 % (a step, a zoom change) and the worksheet PDF against their goals.
+# at 300 % (a step, a zoom change) and the worksheet PDF against their goals, and the magnifier's
+# window.
 # Needs no display: the window figures run under Xvfb (start-up) and offscreen (repaint).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -43,6 +44,8 @@ window_bench() {
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
   QT_QPA_PLATFORM=offscreen "$build/bench/zackenstern-verlauf-bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
+  QT_QPA_PLATFORM=offscreen:configfile=$screen "$build/bench/zackenstern-lupe-window-bench" \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | medians
 } >"$build/figures.txt"
 
 # Start-up: alternate the two programs, each in a fresh process under one Xvfb server.
@@ -83,6 +86,12 @@ awk '
       with = t["BM_Step/" key "/verlauf:1"]; without = t["BM_Step/" key "/verlauf:0"]
       printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "step with Verlauf open, " key, with, without, with / without, "added < the step itself"
     }
+    printf "%-38s %9.1f ms %12s %7s  %s\n", "opening the magnifier (F4)", millis("BM_OpenLupe"), "", "", "(reported)"
+    for (zoom = 100; zoom <= 300; zoom += 200) {
+      printf "%-38s %9.1f ms %12s %7s  %s\n", "magnifier x 3 to repaint, at " zoom " %", millis("BM_Vergroessern/zoom:" zoom), "", "", "(reported)"
+    }
+    with = t["BM_StepMitLupe/lupe:1"]; without = t["BM_StepMitLupe/lupe:0"]
+    printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "step with magnifier on Schritt N, 1..36", with, without, with / without, "(reported)"
     printf "(medians: benchmarks of 5 repetitions, start-up of %d runs each)\n", n["bare"]
   }' "$build/figures.txt" "$build/startup.txt"
 

@@ -85,7 +85,7 @@ std::string laengeText(int k, const Trennzeichen& t)
     if (k == 0) {
         return "1\u00A0m";
     }
-    return "1/" + hoch3(k) + "\u00A0m ≈\u00A0" + vierStellen(Extended(1) / dreierpotenz(k), t) + "\u00A0m";
+    return "1/" + hoch3(k) + "\u00A0m\u00A0≈\u00A0" + vierStellen(Extended(1) / dreierpotenz(k), t) + "\u00A0m";
 }
 
 std::string lupenErklaerung(LupenAnsicht ansicht, std::uint32_t schritt, int stufe, const Trennzeichen& t)
@@ -93,7 +93,7 @@ std::string lupenErklaerung(LupenAnsicht ansicht, std::uint32_t schritt, int stu
     if (ansicht == LupenAnsicht::Grenzfigur) {
         return "Jede Kante der Grenzfigur besteht aus 4 Kopien ihrer selbst, jede auf ein Drittel verkleinert. "
                "Darum wird sie beim Vergrößern nie glatt: jede Vergrößerung zeigt neue Zacken, und ihre Dimension ist "
-               "log 4 / log 3 ≈\u00A0"
+               "log\u00A04\u00A0/\u00A0log\u00A03\u00A0≈\u00A0"
             + Zahltext(kDimension, 5, 4, t) + ". " + stueckSatz(stufe, t);
     }
     if (schritt == 0) {
@@ -206,7 +206,8 @@ LupenZustaende Lupe::zustand() const
     }
     const auto von = [&z](LupenElement e) -> LupenZustand& { return z[static_cast<std::size_t>(e)]; };
     const bool schrittAnsicht = ansicht_ == LupenAnsicht::Schritt;
-    const std::string gezeigt = schrittAnsicht ? "von Schritt " + std::to_string(schritt) : std::string("der Grenzfigur");
+    const std::string gezeigt =
+        schrittAnsicht ? "von Schritt " + std::to_string(schritt) : std::string("der Grenzfigur");
     von(LupenElement::Ansicht).text = "Ausschnitt " + gezeigt + ", " + fachText(stufe_, t) + " vergrößert";
     von(LupenElement::Vergroesserung).text = vergroesserungText(stufe_, t);
     von(LupenElement::Vergroessern).aktiv = stufe_ < kLupeGroessteStufe;

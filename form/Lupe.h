@@ -148,12 +148,13 @@ struct LupenZustand {
 };
 using LupenZustaende = std::array<LupenZustand, kLupenElemente.size()>;
 
-// The texts, each a pure function of its arguments and the separators `t`. A number and its unit
-// are joined by a no-break space (U+00A0), so that the explanation's lines never part them.
+// The texts, each a pure function of its arguments and the separators `t`. A number, its unit
+// and an "≈" before it, and the term of the dimension, are joined by no-break spaces (U+00A0),
+// so that the explanation's lines never part them.
 // "Vergrößerung: 3^5 = 243-fach".
 std::string vergroesserungText(int stufe, const Trennzeichen& t);
-// "1 m", "1/3^5 m ≈ 0,004115 m" (the blanks after "5" and "≈" and before "m" no-break): the length 1 m / 3^k, with four significant digits, written
-// as a power of ten where it is shorter than 10^-12 m.
+// "1 m", "1/3^5 m ≈ 0,004115 m" with no-break spaces: the length 1 m / 3^k, with four
+// significant digits, written as a power of ten where it is shorter than 10^-12 m.
 std::string laengeText(int k, const Trennzeichen& t);
 // What the view shows, in two or three sentences: for the limit figure, that it stays jagged
 // at every factor and its dimension; for step `schritt`, its straight edges and from which

@@ -238,7 +238,7 @@ bool Exports::savePicture(QWidget* parent, const QString& file, PictureKind kind
 bool Exports::saveLupe(QWidget* parent, const QString& file, PictureKind kind, const Lupe& lupe) const
 {
     const QByteArray bytes = kind == PictureKind::Svg
-        ? QByteArray::fromStdString(lupenSvg(lupe.sicht(kLupenSvgGeraetepixel)))
+        ? QByteArray::fromStdString(lupenSvg(lupe.sicht(1)))
         : pngBytes(lupenAufnahme(lupe.sicht(1), filterOf(kind).ratio));
     return save(parent, file, bytes);
 }

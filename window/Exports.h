@@ -49,10 +49,10 @@ public:
     // Writes without asking. A failure is shown in an error box over `parent` that names the
     // file and the reason; nothing else changes and no partial file is left.
     bool savePicture(QWidget* parent, const QString& file, PictureKind kind, Bildform form = Bildform::Fenster) const;
-    // The magnifier's view: a PNG drawn afresh at its resolution, or lupenSvg refined for
-    // kLupenSvgGeraetepixel, as fine as the largest PNG.
+    // The magnifier's view: a PNG drawn afresh at its resolution, or lupenSvg as the window
+    // shows it at 100 % and the driver writes it, refined to pieces below a unit (the whole
+    // figure in 192 KB; refined for finer pixels it takes four times as much).
     bool saveLupe(QWidget* parent, const QString& file, PictureKind kind, const Lupe& lupe) const;
-    static constexpr double kLupenSvgGeraetepixel = 4;
     // The worksheet on A4, or shrunk to fit `paper`.
     bool saveWorksheet(QWidget* parent, const QString& file, Bildform form) const;
     bool saveWorksheet(QWidget* parent, const QString& file, Bildform form, const QPageSize& paper) const;

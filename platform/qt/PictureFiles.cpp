@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QPen>
 #include <QPolygonF>
 #include <QRectF>
 
@@ -114,10 +113,7 @@ void lupeZeichnen(QPainter& painter, const LupenBild& bild, const QRectF& wo)
     }
     // The polygon reaches a few units past the view, so that its clipped edges stay outside.
     painter.setClipRect(wo);
-    QPen linie(toQColor(farben.linie), farben.linienbreite * massstab);
-    linie.setJoinStyle(Qt::MiterJoin);
-    linie.setMiterLimit(2); // as lupenSvg's stroke-miterlimit
-    painter.setPen(linie);
+    painter.setPen(Qt::NoPen);
     painter.setBrush(toQColor(*farben.fuellung));
     painter.drawPolygon(polygon, Qt::OddEvenFill);
     painter.restore();

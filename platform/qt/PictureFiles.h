@@ -31,8 +31,8 @@ QImage pictureAfterStep(std::uint32_t step, qreal ratio, Bildform form = Bildfor
 void bildZeichnen(QPainter& painter, std::span<const TPoint> ecken, Bildform form, const QRectF& wo);
 
 // The magnifier's view `bild` (lupenBild), its kLupenSeite units scaled into the square `wo`, as
-// lupenSvg draws it: the square in maroon, the figure in cream, filled by the even-odd rule and
-// outlined with a pen one view unit wide; antialiased. The painter's state is left as it was.
+// lupenSvg draws it: the square in maroon, the figure in cream, filled by the even-odd rule
+// without a pen; antialiased. The painter's state is left as it was.
 void lupeZeichnen(QPainter& painter, const LupenBild& bild, const QRectF& wo);
 
 // The magnifier's view drawn afresh at `ratio` device pixels per view unit: the outline of

@@ -63,13 +63,13 @@ TEST(LupenTexte, LengthOfAPieceOfEdge)
     };
     for (const Case& c : {
              Case{0, kDeutsch, "1\u00A0m"},
-             Case{1, kDeutsch, "1/3^1\u00A0m ≈\u00A00,3333\u00A0m"},
-             Case{5, kDeutsch, "1/3^5\u00A0m ≈\u00A00,004115\u00A0m"},
-             Case{5, kEnglisch, "1/3^5\u00A0m ≈\u00A00.004115\u00A0m"},
-             Case{20, kDeutsch, "1/3^20\u00A0m ≈\u00A00,0000000002868\u00A0m"},
-             Case{24, kDeutsch, "1/3^24\u00A0m ≈\u00A00,000000000003541\u00A0m"},
-             Case{35, kDeutsch, "1/3^35\u00A0m ≈\u00A01,999 · 10^-17\u00A0m"},
-             Case{511, kEnglisch, "1/3^511\u00A0m ≈\u00A01.553 · 10^-244\u00A0m"},
+             Case{1, kDeutsch, "1/3^1\u00A0m\u00A0≈\u00A00,3333\u00A0m"},
+             Case{5, kDeutsch, "1/3^5\u00A0m\u00A0≈\u00A00,004115\u00A0m"},
+             Case{5, kEnglisch, "1/3^5\u00A0m\u00A0≈\u00A00.004115\u00A0m"},
+             Case{20, kDeutsch, "1/3^20\u00A0m\u00A0≈\u00A00,0000000002868\u00A0m"},
+             Case{24, kDeutsch, "1/3^24\u00A0m\u00A0≈\u00A00,000000000003541\u00A0m"},
+             Case{35, kDeutsch, "1/3^35\u00A0m\u00A0≈\u00A01,999 · 10^-17\u00A0m"},
+             Case{511, kEnglisch, "1/3^511\u00A0m\u00A0≈\u00A01.553 · 10^-244\u00A0m"},
          }) {
         EXPECT_EQ(laengeText(c.k, c.t), c.text) << c.k;
     }
@@ -80,8 +80,8 @@ TEST(LupenTexte, ExplanationForEachKindOfView)
     EXPECT_EQ(lupenErklaerung(LupenAnsicht::Grenzfigur, 4, 5, kDeutsch),
               "Jede Kante der Grenzfigur besteht aus 4 Kopien ihrer selbst, jede auf ein Drittel verkleinert. "
               "Darum wird sie beim Vergrößern nie glatt: jede Vergrößerung zeigt neue Zacken, und ihre Dimension "
-              "ist log 4 / log 3 ≈\u00A01,2619. Hier ist ein Stück von 1/3^5\u00A0m ≈\u00A00,004115\u00A0m so lang wie "
-              "im Hauptbild die Seite des Startdreiecks (1\u00A0m).");
+              "ist log\u00A04\u00A0/\u00A0log\u00A03\u00A0≈\u00A01,2619. Hier ist ein Stück von "
+              "1/3^5\u00A0m\u00A0≈\u00A00,004115\u00A0m so lang wie im Hauptbild die Seite des Startdreiecks (1\u00A0m).");
     EXPECT_NE(lupenErklaerung(LupenAnsicht::Grenzfigur, 0, 0, kEnglisch)
                   .find("≈\u00A01.2619. Hier ist die Seite des Startdreiecks, 1\u00A0m, so lang wie im Hauptbild: "
                         "416\u00A0Pixel."),
@@ -96,7 +96,7 @@ TEST(LupenTexte, ExplanationForEachKindOfView)
     for (const Case& c : {
              Case{0, 3, "Nach „neu“ gibt es noch keine Figur"},
              Case{1, 0, "Schritt 1 besteht aus geraden Kanten, jede 1\u00A0m lang. So stark vergrößert zeigt die Lupe"},
-             Case{6, 4, "jede 1/3^5\u00A0m ≈\u00A00,004115\u00A0m lang. Ab 3^5-facher Vergrößerung zeigt die Lupe "
+             Case{6, 4, "jede 1/3^5\u00A0m\u00A0≈\u00A00,004115\u00A0m lang. Ab 3^5-facher Vergrößerung zeigt die Lupe "
                         "davon nur noch gerade Stücke"},
              Case{6, 5, "So stark vergrößert zeigt die Lupe davon nur gerade Stücke und Ecken, die Grenzfigur dagegen "
                         "immer neue Zacken. Hier ist jede Kante so lang wie im Hauptbild die Seite"},

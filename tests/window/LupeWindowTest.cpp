@@ -205,7 +205,7 @@ TEST_F(LupeWindowTest, SavesItsViewAsPngOrSvg)
         {QStringLiteral("PNG-Bild, 2016 × 2016 Pixel (*.png)"), QStringLiteral("fein.png"),
          pngBytes(lupenAufnahme(zustand.sicht(1), 4))},
         {QStringLiteral("SVG-Vektorgrafik (*.svg)"), QStringLiteral("vektor"),
-         QByteArray::fromStdString(lupenSvg(zustand.sicht(Exports::kLupenSvgGeraetepixel)))},
+         QByteArray::fromStdString(lupenSvg(zustand.sicht(1)))},
     };
     for (const auto& c : cases) {
         QString suggested;
