@@ -829,6 +829,9 @@ class Isolation(Page):
                 self.browser.get_log('browser') # the engine's own report of the failure
 
 
+# The native driver's files the magnifier's saved files must equal (make_golden.sh).
+LUPE_GOLDEN = pathlib.Path(__file__).resolve().parent / 'golden'
+
 # Compares the magnifier's view with the outline the engine gives for it (view units, filled
 # by the even-odd rule): about 60 x 60 pixels spread over the canvas, each further than two
 # units from the outline, must be exactly cream inside and maroon outside. Returns [wrong,
@@ -1074,12 +1077,12 @@ class Magnifier(Page):
             self.assertFalse(self.shown('LupenSpeichern'))
             self.assertTrue(self.shown('Lupe'))
             self.assertEqual(save('LupenDatei_Svg', 'zackenstern-lupe-grenzfigur-3hoch3.svg'),
-                             (GOLDEN / 'lupe-grenzfigur.svg').read_bytes())
+                             (LUPE_GOLDEN / 'lupe-grenzfigur.svg').read_bytes())
             for _ in range(4):
                 self.key(Keys.SPACE)
             self.click('Lupe_WahlSchritt')
             self.assertEqual(save('LupenDatei_Svg', 'zackenstern-lupe-schritt-4-3hoch3.svg'),
-                             (GOLDEN / 'lupe-schritt-4.svg').read_bytes())
+                             (LUPE_GOLDEN / 'lupe-schritt-4.svg').read_bytes())
             png = save('LupenDatei_Png2x', 'zackenstern-lupe-schritt-4-3hoch3.png')
             self.assertEqual(png[:8], b'\x89PNG\r\n\x1a\n')
             self.assertEqual(struct.unpack('>II', png[16:24]), (1008, 1008))

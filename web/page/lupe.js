@@ -81,14 +81,6 @@ function umrissZeichnen(canvas, aufbau, bild) {
   ctx.fill('evenodd');
 }
 
-function herunterladen(blob, name) {
-  const a = document.createElement('a');
-  a.href = URL.createObjectURL(blob);
-  a.download = name;
-  a.click();
-  setTimeout(() => URL.revokeObjectURL(a.href));
-}
-
 export class Lupenfenster {
   // Builds the panel into `wurzel` from the template #LupenVorlage and `motor.lupenAufbau`,
   // hidden; `ansicht` is the main window (Ansicht), whose picture's clicks set the centre and
@@ -290,7 +282,7 @@ export class Lupenfenster {
     const datei = this.aufbau.dateien[wahl];
     const name = `${this.zustand.dateiname}.${datei.endung}`;
     if (datei.faktor === 0) {
-      herunterladen(new Blob([this.motor.lupeSvg()], { type: 'image/svg+xml' }), name);
+      Lupenfenster.#herunterladen(new Blob([this.motor.lupeSvg()], { type: 'image/svg+xml' }), name);
       return;
     }
     const canvas = document.createElement('canvas');
@@ -298,7 +290,16 @@ export class Lupenfenster {
     umrissZeichnen(canvas, this.aufbau, this.motor.lupeBild(datei.faktor));
     // The engine now holds the saved view's outline: the panel's is made again.
     this.zeichnen(true);
-    canvas.toBlob((blob) => herunterladen(blob, name), 'image/png');
+    canvas.toBlob((blob) => Lupenfenster.#herunterladen(blob, name), 'image/png');
+  }
+
+  // Hands `blob` to the browser as a download named `name`.
+  static #herunterladen(blob, name) {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(a.href));
   }
 
   abbauen() {
