@@ -1090,7 +1090,9 @@ class Magnifier(Page):
             wrong, checked, _ = self.js(LUPE_PIXELS_JS, CREAM, MAROON)
             self.assertEqual(wrong, 0, f'{wrong} of {checked} pixels')
 
-    def test_fits_phones_and_a_small_screen_and_takes_taps(self):
+    def test_fits_phones_and_small_and_large_screens_and_takes_taps(self):
+        # The largest screen shows the whole figure refined for the finest device pixels, in
+        # the most pieces a view can hold.
         outside = r'''
           const [breite, hoehe] = arguments;
           return zackensternTest.lupenAufbau().elemente.map((e) => e.name).filter((name) => {
@@ -1099,7 +1101,8 @@ class Magnifier(Page):
           });'''
         self.browser.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
         try:
-            for width, height, dpr, mobile in ((375, 667, 2, True), (667, 375, 2, True), (1024, 768, 1, False)):
+            for width, height, dpr, mobile in ((375, 667, 2, True), (667, 375, 2, True), (1024, 768, 1, False),
+                                               (2560, 1440, 4, False)):
                 with self.subTest(screen=(width, height)):
                     self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                                                  {'width': width, 'height': height, 'deviceScaleFactor': dpr,
