@@ -129,6 +129,9 @@ inline constexpr std::array<LupenEintrag, 10> kLupenElemente = [] {
     }};
 }();
 
+// The explanation's text lies this far inside the edges of its panel.
+inline constexpr int kLupenErklaerungRand = 6;
+
 constexpr const LupenEintrag& eintrag(LupenElement e)
 {
     return kLupenElemente[static_cast<std::size_t>(e)];

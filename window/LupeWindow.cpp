@@ -1,6 +1,5 @@
 #include "window/LupeWindow.h"
 
-#include "form/TForm1.h"
 #include "platform/qt/PictureFiles.h"
 #include "platform/qt/QtText.h"
 #include "window/Aussehen.h"
@@ -130,7 +129,7 @@ void LupeWindow::platzieren(const LupenEintrag& e, QWidget* made) const
     }
     if (auto* label = qobject_cast<QLabel*>(made); label != nullptr && e.art == LupenArt::Erklaerung) {
         label->setLineWidth(std::max(1, skaliert(1)));
-        label->setMargin(skaliert(6));
+        label->setMargin(skaliert(kLupenErklaerungRand));
     }
 }
 

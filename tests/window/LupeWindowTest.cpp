@@ -6,11 +6,8 @@
 #include "tests/window/Dialogs.h"
 
 #include "platform/qt/PictureFiles.h"
-#include "window/Exports.h"
 #include "window/LupeWindow.h"
-#include "window/PictureView.h"
 
-#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
