@@ -415,7 +415,7 @@ std::string lupenAufbauJson()
     Json json;
     json.roh("{").feld("titel").text(kLupenTitel).roh(",").feld("name").text(grund.name).roh(",");
     json.feld("breite").zahl(kLupenClientBreite).roh(",").feld("hoehe").zahl(kLupenClientHoehe).roh(",");
-    json.feld("seite").zahl(kLupenSeite).roh(",");
+    json.feld("seite").zahl(kLupenSeite).roh(",").feld("erklaerungRand").zahl(kLupenErklaerungRand).roh(",");
     json.feld("grund").zahl(farben.grund).roh(",").feld("figur").zahl(farben.fuellung.value_or(farben.linie)).roh(",");
     json.feld("elemente").roh("[");
     for (const LupenEintrag& e : kLupenElemente) {

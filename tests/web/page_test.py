@@ -969,6 +969,8 @@ class Magnifier(Page):
         self.assertEqual(panel, ['Lupe – Zackenstern', 'Lupe – Zackenstern', 'Escape'])
         self.assertEqual(self.text(self.element('Lupe_Ansicht').get_attribute('aria-describedby')),
                          'Ausschnitt der Grenzfigur, 1-fach vergrößert')
+        self.assertEqual(self.element('Lupe_Erklaerung').value_of_css_property('padding-left'),
+                         f"{self.js('return zackensternTest.lupenAufbau().erklaerungRand')}px")
 
     def test_factor_keys_and_limits(self):
         self.key(Keys.F4)

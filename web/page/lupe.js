@@ -8,8 +8,8 @@
 import { kuerzelVon, platzieren } from './ansicht.js';
 import { cssFarbe } from './bild.js';
 
-// The element of each kind of kLupenElemente.
-function lupenElement(eintrag, gruppe) {
+// The element of each kind of kLupenElemente, in the panel `aufbau` (Motor.lupenAufbau).
+function lupenElement(eintrag, aufbau) {
   let element;
   switch (eintrag.art) {
   case 'Grund':
@@ -36,13 +36,14 @@ function lupenElement(eintrag, gruppe) {
     element.className = 'wahl';
     const knopf = document.createElement('input');
     knopf.type = 'radio';
-    knopf.name = gruppe;
+    knopf.name = `${aufbau.name}_Wahl`;
     element.append(knopf, document.createElement('span'));
     break;
   }
   case 'Erklaerung':
     element = document.createElement('div');
     element.className = 'erklaerung';
+    element.style.padding = `${aufbau.erklaerungRand}px`;
     break;
   default:
     throw new Error(`unbekannte Art ${eintrag.art}`);
@@ -104,7 +105,7 @@ export class Lupenfenster {
     this.elemente = [];
     this.tasten = new Map(); // shortcut (kuerzelVon) -> element description
     for (const eintrag of this.aufbau.elemente) {
-      const element = lupenElement(eintrag, `${this.aufbau.name}_Wahl`);
+      const element = lupenElement(eintrag, this.aufbau);
       (this.elemente[0] ?? this.form).append(element);
       this.elemente.push(element);
       // The client area's command (closing) is its title bar's button's; the panel's name
