@@ -23,6 +23,9 @@ namespace zackenstern {
 
 // The caption of the window, and the title of its message boxes.
 inline constexpr std::string_view kFenstertitel = "Zackenstern";
+// What the program is, in one line: the menu "Info" says it, and so does the web page installed
+// as an app.
+inline constexpr std::string_view kKurzbeschreibung = "Die Schneeflocke aus Dreiecken, Schritt für Schritt";
 // The element names of the window itself and of its menu bar, and what a screen reader calls
 // the menu bar.
 inline constexpr std::string_view kFormName = "Form1";
@@ -287,11 +290,10 @@ inline constexpr std::array<MenueEintrag, 20> kMenues{{
      fenster_detail::kWeiterTasten, true, Element::Label_Schritt},
     {"MainMenu_SpielAutomatik", "MainMenu_Spiel", "Automatik ein/aus", Befehl::Automatik, {Taste::A}, true, false,
      {}, {}, true, Element::Client, Element::Label_Automatik},
-    {"MainMenu_SpielVerlauf", "MainMenu_Spiel", "Verlauf …", Befehl::Verlauf, {Taste::F3}, true, true,
-     "Die Seite hat noch kein Fenster „Verlauf“."},
+    {"MainMenu_SpielVerlauf", "MainMenu_Spiel", "Verlauf …", Befehl::Verlauf, {Taste::F3}, true, true},
     {"MainMenu_SpielLupe", "MainMenu_Spiel", "Lupe …", Befehl::Lupe, {Taste::F4}},
     {"MainMenu_SpielBildSpeichern", "MainMenu_Spiel", "Bild speichern …", Befehl::BildSpeichern,
-     {Taste::S, true}, true, false, "Die Seite speichert noch keine Bilder."},
+     {Taste::S, true}},
     {"MainMenu_SpielDrucken", "MainMenu_Spiel", "Drucken …", Befehl::Drucken, {Taste::P, true}},
     {"MainMenu_SpielPdf", "MainMenu_Spiel", "Als PDF speichern …", Befehl::AlsPdf, {}, true, false,
      "Die Seite speichert ihr Arbeitsblatt über „Drucken …“ als PDF: der Druckdialog des Browsers bietet es an."},
@@ -308,7 +310,7 @@ inline constexpr std::array<MenueEintrag, 20> kMenues{{
     {"MainMenu_Anleitung", "", "Anleitung", Befehl::Anleitung, {Taste::F1}, false},
     {"MainMenu_Info0", "", "Info", Befehl::Menue},
     {"MainMenu_Info1", "MainMenu_Info0", "Zackenstern " ZACKENSTERN_VERSION, Befehl::Keiner},
-    {"MainMenu_Info2", "MainMenu_Info0", "Die Schneeflocke aus Dreiecken, Schritt für Schritt", Befehl::Keiner},
+    {"MainMenu_Info2", "MainMenu_Info0", kKurzbeschreibung, Befehl::Keiner},
     {"MainMenu_Info3", "MainMenu_Info0", "Freie Software unter der MIT-Lizenz", Befehl::Keiner},
 }};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Exportdateien.h"
 #include "form/Fenster.h"
 #include "form/Tabelle.h"
 #include "geometry/Lupe.h"
@@ -128,6 +129,20 @@ inline constexpr std::array<LupenEintrag, 10> kLupenElemente = [] {
          B::BildSpeichern, {Taste::S, true}},
     }};
 }();
+
+// The view saved as a file comes in the window's colours alone: the first kLupenBildDateien kinds
+// of kBildDateien, PNG at 1, 2 and 4 device pixels per unit and SVG. It is as large as the
+// picture, so the kinds name the same sizes.
+inline constexpr std::size_t kLupenBildDateien = 4;
+static_assert(kLupenSeite == kBildSeite);
+static_assert([] {
+    for (std::size_t i = 0; i < kLupenBildDateien; ++i) {
+        if (kBildDateien[i].form != Bildform::Fenster) {
+            return false;
+        }
+    }
+    return true;
+}(), "the magnifier's kinds of file must be the first of kBildDateien, in the window's colours");
 
 // The explanation's text lies this far inside the edges of its panel.
 inline constexpr int kLupenErklaerungRand = 6;

@@ -4,7 +4,9 @@
 #include "statistics/Verlauf.h"
 #include "statistics/Zahltext.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <string>
 
 namespace zackenstern {
@@ -69,6 +71,18 @@ Felder zahlenzeile(const Verlauf& verlauf, std::size_t i, std::string_view dezim
 }
 
 } // namespace
+
+std::vector<std::size_t> kopierteZeilen(std::vector<std::size_t> gewaehlt, std::size_t anzahl)
+{
+    std::erase_if(gewaehlt, [anzahl](std::size_t zeile) { return zeile >= anzahl; });
+    std::sort(gewaehlt.begin(), gewaehlt.end());
+    gewaehlt.erase(std::unique(gewaehlt.begin(), gewaehlt.end()), gewaehlt.end());
+    if (gewaehlt.empty()) {
+        gewaehlt.resize(anzahl);
+        std::iota(gewaehlt.begin(), gewaehlt.end(), std::size_t{0});
+    }
+    return gewaehlt;
+}
 
 std::string verlaufTabText(const Verlauf& verlauf, std::span<const std::size_t> zeilen)
 {

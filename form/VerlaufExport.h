@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zackenstern {
 
@@ -15,6 +16,10 @@ struct Trennzeichen;
 // The columns of the history: the step, then the six figures in the order of kWertLabels.
 inline constexpr std::size_t kVerlaufSpalten = 1 + kWertLabels.size();
 inline constexpr std::string_view kSchrittTitel = "Schritt";
+
+// The rows a copy takes: the chosen rows `gewaehlt` (in any order, repeated or not) that a history
+// of `anzahl` rows has, ascending and once each; every row when none of them is chosen.
+std::vector<std::size_t> kopierteZeilen(std::vector<std::size_t> gewaehlt, std::size_t anzahl);
 
 // The rows `zeilen` (ascending row indices, each below verlauf.size()) as the table shows them:
 // a line of the column titles, then one line per row, fields separated by tabs, each line

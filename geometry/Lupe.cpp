@@ -45,26 +45,36 @@ bool trifftQuadrat(const Punkt& a, const Punkt& b, const Punkt& c, Extended w)
     return true;
 }
 
+// The square of a device pixel's side in view units. A ratio below 1 (or not a number) would
+// refine without end; it counts as 1.
+Extended pixelQuadrat(double geraetepixel)
+{
+    const double g = std::isfinite(geraetepixel) ? std::clamp(geraetepixel, 1.0, kLupeGroessteDichte) : 1.0;
+    const Extended pixel = 1 / Extended::fromDouble(g);
+    return pixel * pixel;
+}
+
+// 3^stufe, exact: 3^40 < 2^64.
+Extended faktor(int stufe)
+{
+    Extended f = 1;
+    for (int i = std::clamp(stufe, 0, kLupeGroessteStufe); i > 0; --i) {
+        f *= 3;
+    }
+    return f;
+}
+
 // The refinement of the edge into pieces, each kept as its chord. `ecken` receives the start of
 // every kept piece in the outline's order, so the outline is the closed polygon through them.
 class Verfeinerung final {
 public:
     explicit Verfeinerung(const LupenSicht& sicht)
-        : grenze_(halbeSeite()),
+        : pixelQuadrat_(pixelQuadrat(sicht.geraetepixel)),
+          faktor_(faktor(sicht.stufe)),
+          mitteX_(sicht.mitteX),
+          mitteY_(sicht.mitteY),
           maxTiefe_(sicht.ansicht == LupenAnsicht::Schritt ? sicht.schritt - 1 : std::numeric_limits<std::uint32_t>::max())
     {
-        // A ratio below 1 (or not a number) would refine without end; it counts as 1.
-        const double g = std::isfinite(sicht.geraetepixel) ? std::clamp(sicht.geraetepixel, 1.0, kLupeGroessteDichte) : 1.0;
-        const Extended pixel = 1 / Extended::fromDouble(g);
-        pixelQuadrat_ = pixel * pixel;
-        const int stufe = std::clamp(sicht.stufe, 0, kLupeGroessteStufe);
-        Extended faktor = 1;
-        for (int i = 0; i < stufe; ++i) {
-            faktor *= 3; // exact: 3^40 < 2^64
-        }
-        faktor_ = faktor;
-        mitteX_ = sicht.mitteX;
-        mitteY_ = sicht.mitteY;
     }
 
     Punkt relativ(Extended x, Extended y) const { return {(x - mitteX_) * faktor_, (y - mitteY_) * faktor_}; }
@@ -93,7 +103,7 @@ private:
         }
         // The apex of the bump raised outward: the outline runs clockwise on the screen (y
         // down), so outward is to the left of the direction of travel, (dy, -dx).
-        const Punkt spitze{(p.x + q.x) / 2 + dy * kHoehe_, (p.y + q.y) / 2 - dx * kHoehe_};
+        const Punkt spitze{(p.x + q.x) / 2 + dy * hoehe_, (p.y + q.y) / 2 - dx * hoehe_};
         if (!trifftQuadrat(p, spitze, q, grenze_)) {
             ecken.push_back(p);
             return;
@@ -107,8 +117,8 @@ private:
     }
 
     // The bump's height per unit of the piece's length: sqrt(3) / 6.
-    const Extended kHoehe_ = sqrt(Extended(3)) / 6;
-    Extended grenze_;
+    const Extended hoehe_ = sqrt(Extended(3)) / 6;
+    const Extended grenze_ = halbeSeite();
     Extended pixelQuadrat_;
     Extended faktor_;
     Extended mitteX_;
@@ -126,7 +136,7 @@ bool zeigtUmriss(const LupenSicht& sicht)
 }
 
 // Sutherland-Hodgman against one side of the square: keeps the points with s * coordinate <= w.
-void beschneiden(std::vector<Punkt>& ein, std::vector<Punkt>& aus, bool senkrecht, int s, Extended w)
+void beschneiden(const std::vector<Punkt>& ein, std::vector<Punkt>& aus, bool senkrecht, int s, Extended w)
 {
     aus.clear();
     if (ein.empty()) {

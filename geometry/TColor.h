@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace zackenstern {
 
@@ -16,5 +19,17 @@ inline constexpr TColor clCream = 0xF0FBFF;  // red 255, green 251, blue 240
 constexpr int redOf(TColor c) { return static_cast<int>(c & 0xFFu); }
 constexpr int greenOf(TColor c) { return static_cast<int>((c >> 8) & 0xFFu); }
 constexpr int blueOf(TColor c) { return static_cast<int>((c >> 16) & 0xFFu); }
+
+// The colour as CSS and SVG write it: "#rrggbb", in lower case.
+inline std::string cssFarbe(TColor c)
+{
+    constexpr std::string_view kZiffern = "0123456789abcdef";
+    std::string text = "#";
+    for (const int teil : {redOf(c), greenOf(c), blueOf(c)}) {
+        text += kZiffern[static_cast<std::size_t>(teil >> 4)];
+        text += kZiffern[static_cast<std::size_t>(teil & 15)];
+    }
+    return text;
+}
 
 } // namespace zackenstern

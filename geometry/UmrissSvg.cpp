@@ -3,21 +3,7 @@
 #include "geometry/Canvas.h"
 #include "geometry/TColor.h"
 
-#include <array>
-#include <cstdio>
-
 namespace zackenstern {
-
-namespace {
-
-std::string cssFarbe(TColor c)
-{
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", redOf(c), greenOf(c), blueOf(c));
-    return text.data();
-}
-
-} // namespace
 
 std::string polygonSvg(int seite, std::string_view punkte, const BildformFarben& farben)
 {

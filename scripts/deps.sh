@@ -4,8 +4,10 @@
 #   build: what the program needs to build and run
 #   test:  that, plus the tests, the sanitizers, the fuzzers and the package's checks
 #   bench: that, plus what the benchmarks need (Xvfb for the window's start-up)
-#   package: what building the Debian package needs
-#   web:   the web page (emscripten, which runs on Node.js) and its tests in Chromium
+#   package: what building the Debian package and the web page's folder need
+#   web:   the web page (emscripten, which runs on Node.js) and its tests in Chromium, Firefox
+#          and WebKit (WebKitWebDriver runs WebKitGTK's MiniBrowser, from libwebkit2gtk-4.1-0,
+#          under xvfb-run; npm installs puppeteer-core, which drives Firefox)
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation2
@@ -13,19 +15,23 @@ build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev libfont
 test_packages=(libgtest-dev libbenchmark-dev locales-all clang libclang-rt-14-dev valgrind
                dpkg-dev file lintian appstream desktop-file-utils man-db groff-base xvfb openbox
                emscripten nodejs g++-aarch64-linux-gnu qemu-user qt6-svg-dev
-               chromium chromium-driver python3-selenium poppler-utils)
+               chromium chromium-driver python3-selenium poppler-utils
+               firefox-esr webkit2gtk-driver xauth npm)
 
 case "${1:-}" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
   bench) wanted=("${build_packages[@]}" "${test_packages[@]}" xvfb xauth) ;;
-  package) wanted=("${build_packages[@]}" dpkg-dev file) ;;
-  web) wanted=(cmake ninja-build emscripten chromium chromium-driver python3-selenium) ;;
+  package) wanted=("${build_packages[@]}" dpkg-dev file emscripten) ;;
+  web) wanted=(cmake ninja-build emscripten nodejs npm chromium chromium-driver python3-selenium
+              firefox-esr webkit2gtk-driver xvfb xauth) ;;
   *) echo "usage: $0 build|test|bench|package|web" >&2; exit 2 ;;
 esac
 
 missing=()
 for package in "${wanted[@]}"; do
+  # NodeSource's nodejs brings its own npm and conflicts with Debian's; Debian's nodejs needs it.
+  [ "$package" = npm ] && command -v npm >/dev/null && continue
   status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
   [ "$status" = installed ] || missing+=("$package")
 done

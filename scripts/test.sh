@@ -3,9 +3,9 @@
 # tests also under valgrind), the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, each fuzz target for a minute, the engine and the driver with the
 # extended format in software, for 64-bit ARM (under qemu) and for WebAssembly (under node),
-# each printing byte for byte what the hardware build prints, the web page in headless Chromium,
-# and the Debian package through lintian and the other checks a software centre makes. Needs no
-# display.
+# each printing byte for byte what the hardware build prints, the web page in Chromium, Firefox
+# ESR and WebKit, and the Debian package through lintian and the other checks a software centre
+# makes. Needs no display (WebKit gets a virtual one from xvfb-run).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -29,7 +29,7 @@ workflow fuzz
 workflow soft
 workflow aarch64
 workflow wasm
-# The web page in headless Chromium.
+# The web page in Chromium, Firefox ESR and WebKit (under xvfb-run).
 workflow web
 workflow package
 echo "== the package's checks"

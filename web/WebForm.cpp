@@ -6,12 +6,16 @@
 
 #include "form/Ansicht.h"
 #include "form/Arbeitsblatt.h"
+#include "form/Exportdateien.h"
 #include "form/Fenster.h"
 #include "form/LupenDateien.h"
 #include "form/PlatformError.h"
 #include "form/UserAction.h"
+#include "form/VerlaufDiagramm.h"
 #include "form/VerlaufExport.h"
+#include "form/VerlaufFenster.h"
 #include "geometry/Bildform.h"
+#include "geometry/UmrissSvg.h"
 #include "statistics/Verlauf.h"
 
 #include <emscripten.h>
@@ -19,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -63,6 +68,13 @@ public:
     {
         std::array<char, 32> text{};
         std::snprintf(text.data(), text.size(), "%.17g", wert);
+        return roh(text.data());
+    }
+    // A position in pixels, to a thousandth.
+    Json& mass(double wert)
+    {
+        std::array<char, 32> text{};
+        std::snprintf(text.data(), text.size(), "%.3f", wert);
         return roh(text.data());
     }
     Json& wahr(bool wert) { return roh(wert ? "true" : "false"); }
@@ -230,6 +242,92 @@ std::optional<std::string_view> einstellung(const char* text)
     return std::string_view(text);
 }
 
+// The chart's texts as the page's font sets them: Module.schriftmass, which the page sets before
+// it asks for the chart (see web/page/verlauf.js).
+EM_JS(double, schriftBreite, (const char* text), { return Module.schriftmass.breite(UTF8ToString(text)); });
+EM_JS(double, schriftZeile, (), { return Module.schriftmass.zeile(); });
+
+class WebSchriftmass final : public Schriftmass {
+public:
+    double breite(std::string_view text) const override { return schriftBreite(std::string(text).c_str()); }
+    double zeile() const override { return schriftZeile(); }
+};
+
+void punktJson(Json& json, DiagrammPunkt punkt)
+{
+    json.mass(punkt.x).roh(",").mass(punkt.y);
+}
+
+void flaecheJson(Json& json, const DiagrammFlaeche& f)
+{
+    json.roh("[").mass(f.x).roh(",").mass(f.y).roh(",").mass(f.breite).roh(",").mass(f.hoehe).roh("]");
+}
+
+const char* ankerName(Anker anker)
+{
+    switch (anker) {
+    case Anker::Anfang:
+        return "Anfang";
+    case Anker::Mitte:
+        return "Mitte";
+    case Anker::Ende:
+        return "Ende";
+    }
+    return "";
+}
+
+// The history's rows from `ab` on, each the step and the six texts the window showed.
+void zeilenJson(Json& json, const Verlauf& verlauf, std::size_t ab)
+{
+    json.roh("[");
+    for (std::size_t i = ab; i < verlauf.size(); ++i) {
+        json.roh(i == ab ? "[" : ",[").text(std::to_string(i));
+        for (const WertLabelEintrag& wert : kWertLabels) {
+            json.roh(",").text(verlauf.zeilen()[i].texte.*wert.text);
+        }
+        json.roh("]");
+    }
+    json.roh("]");
+}
+
+// The window "Verlauf" (form/VerlaufFenster.h, VerlaufDiagramm.h): its names, texts and sizes,
+// and how the chart's series and dashed line are drawn. The buttons' tooltips speak of the
+// desktop's selection of rows, which the page has not.
+void verlaufJson(Json& json)
+{
+    const auto groesse = [&json](std::string_view name, Groesse g) {
+        json.feld(name).roh("{").feld("breite").zahl(g.breite).roh(",").feld("hoehe").zahl(g.hoehe).roh("},");
+    };
+    json.feld("verlauf").roh("{").feld("name").text(kVerlaufName).roh(",").feld("titel").text(verlaufTitel()).roh(",");
+    json.feld("tabelle").text(kTabelleName).roh(",").feld("tabelleZugang").text(kTabelleZugang).roh(",");
+    json.feld("diagramm").text(kDiagrammName).roh(",").feld("diagrammZugang").text(kDiagrammZugang).roh(",");
+    groesse("groesse", kVerlaufStartgroesse);
+    groesse("diagrammMindestgroesse", kDiagrammMindestgroesse);
+    json.feld("schrift").zahl(kVerlaufSchriftPixel).roh(",");
+    json.feld("reihenBreite").mass(kReihenBreite).roh(",").feld("punktRadius").mass(kPunktRadius).roh(",");
+    json.feld("strichmuster").roh("[").mass(kStrichmuster[0]).roh(",").mass(kStrichmuster[1]).roh("],");
+    json.feld("knoepfe").roh("[");
+    for (const VerlaufKnopf* k : {&kKopieren, &kCsvSpeichern}) {
+        json.roh(k == &kKopieren ? "{" : ",{").feld("name").text(k->name).roh(",");
+        json.feld("text").text(k->text).roh("}");
+    }
+    json.roh("],").feld("csvDatei").text(kCsvDateiname).roh("}");
+}
+
+// Row indices as the page writes them, separated by blanks.
+std::vector<std::size_t> zeilenAus(const char* text)
+{
+    std::vector<std::size_t> zeilen;
+    for (char* ende = nullptr; text != nullptr && *text != '\0'; text = ende) {
+        const unsigned long zeile = std::strtoul(text, &ende, 10);
+        if (ende == text) {
+            break;
+        }
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
 } // namespace
 
 std::string aufbauJson()
@@ -339,7 +437,21 @@ std::string aufbauJson()
         }
         json.feld("linie").zahl(farben.linie).roh(",").feld("linienbreite").zahl(farben.linienbreite).roh("}");
     }
-    json.roh("]}");
+    json.roh("],").feld("kopf").roh("[").text(kSchrittTitel);
+    for (const WertLabelEintrag& wert : kWertLabels) {
+        json.roh(",").text(wert.titel());
+    }
+    json.roh("],");
+    verlaufJson(json);
+    // The picture's files, in the order the dialog offers them; "form" indexes bildformen.
+    json.roh(",").feld("bildDateien").roh("{").feld("titel").text(kBildDialogTitel).roh(",");
+    json.feld("arten").roh("[");
+    for (const BildDatei& datei : kBildDateien) {
+        json.roh(&datei == &kBildDateien.front() ? "{" : ",{").feld("text").text(bildDateiText(datei)).roh(",");
+        json.feld("faktor").zahl(datei.faktor).roh(",").feld("endung").text(datei.endung).roh(",");
+        json.feld("form").zahl(static_cast<int>(datei.form)).roh("}");
+    }
+    json.roh("]}}");
     return json.fertig();
 }
 
@@ -368,21 +480,10 @@ std::string arbeitsblattJson(const WebProgram& program)
     for (const TPoint& ecke : form.umriss().ecken(schritt)) {
         json.roh(std::to_string(ecke.x)).roh(",").roh(std::to_string(ecke.y)).roh(" ");
     }
-    json.roh("\",").feld("kopf").roh("[").text(kSchrittTitel);
-    for (const WertLabelEintrag& wert : kWertLabels) {
-        json.roh(",").text(wert.titel());
-    }
     // The history's rows from step 0 on, with the texts the window showed.
-    json.roh("],").feld("zeilen").roh("[");
-    const Verlauf& verlauf = form.verlauf();
-    for (std::size_t i = 0; i < verlauf.size(); ++i) {
-        json.roh(i == 0 ? "[" : ",[").text(std::to_string(i));
-        for (const WertLabelEintrag& wert : kWertLabels) {
-            json.roh(",").text(verlauf.zeilen()[i].texte.*wert.text);
-        }
-        json.roh("]");
-    }
-    json.roh("]}");
+    json.roh("\",").feld("zeilen");
+    zeilenJson(json, form.verlauf(), 0);
+    json.roh("}");
     return json.fertig();
 }
 
@@ -452,6 +553,60 @@ std::string lupenZustandJson(const WebProgram& program)
     for (const LupenZustand& z : zustaende) {
         json.roh(&z == &zustaende.front() ? "{" : ",{").feld("text").text(z.text).roh(",");
         json.feld("aktiv").wahr(z.aktiv).roh(",").feld("gewaehlt").wahr(z.gewaehlt).roh("}");
+    }
+    json.roh("]}");
+    return json.fertig();
+}
+
+std::string verlaufZeilenJson(const WebProgram& program, std::size_t ab)
+{
+    const Verlauf& verlauf = program.form.verlauf();
+    Json json;
+    json.roh("{").feld("anfaenge").zahl(static_cast<long long>(verlauf.anfaenge())).roh(",");
+    json.feld("ab").zahl(static_cast<long long>(std::min(ab, verlauf.size()))).roh(",").feld("zeilen");
+    zeilenJson(json, verlauf, ab);
+    json.roh("}");
+    return json.fertig();
+}
+
+std::string diagrammJson(const WebProgram& program, double breite, double hoehe, const Schriftmass& mass)
+{
+    const Verlauf& verlauf = program.form.verlauf();
+    const Trennzeichen& t = program.kennzahlen.trennzeichen();
+    Json json;
+    json.roh("{").feld("beschreibung").text(diagrammBeschreibung(verlauf, t)).roh(",").feld("tafeln").roh("[");
+    const auto farbe = [](std::optional<TColor> f) { return static_cast<long long>(f.value_or(kFarbeText)); };
+    bool ersteTafel = true;
+    for (const DiagrammTafel& tafel : diagramm(verlauf, t, breite, hoehe, mass)) {
+        json.roh(ersteTafel ? "{" : ",{").feld("aussen");
+        flaecheJson(json, tafel.aussen);
+        json.roh(",").feld("linien").roh("[");
+        for (const DiagrammLinie& l : tafel.linien) {
+            json.roh(&l == &tafel.linien.front() ? "[" : ",[");
+            punktJson(json, l.a);
+            json.roh(",");
+            punktJson(json, l.b);
+            json.roh(",").zahl(farbe(l.farbe)).roh(",").wahr(l.gestrichelt).roh("]");
+        }
+        json.roh("],").feld("texte").roh("[");
+        for (const DiagrammText& text : tafel.texte) {
+            json.roh(&text == &tafel.texte.front() ? "{" : ",{").feld("text").text(text.text).roh(",");
+            json.feld("x").mass(text.anker.x).roh(",").feld("y").mass(text.anker.y).roh(",");
+            json.feld("waagrecht").text(ankerName(text.waagrecht)).roh(",");
+            json.feld("senkrecht").text(ankerName(text.senkrecht)).roh(",");
+            json.feld("skala").mass(text.skala).roh(",").feld("farbe").zahl(farbe(text.farbe)).roh("}");
+        }
+        const DiagrammReihe& reihe = tafel.reihe;
+        json.roh("],").feld("reihe").roh("{").feld("farbe").zahl(reihe.farbe).roh(",");
+        json.feld("mitPunkten").wahr(reihe.mitPunkten).roh(",").feld("rahmen");
+        flaecheJson(json, reihe.rahmen);
+        json.roh(",").feld("punkte").roh("[");
+        for (const DiagrammPunkt& p : reihe.punkte) {
+            json.roh(&p == &reihe.punkte.front() ? "" : ",");
+            punktJson(json, p);
+        }
+        json.roh("]}}");
+        ersteTafel = false;
     }
     json.roh("]}");
     return json.fertig();
@@ -583,6 +738,85 @@ EMSCRIPTEN_KEEPALIVE void zs_zeichnung_gelesen()
     if (program) {
         program->picture.gelesen();
     }
+}
+
+// The history's rows from row `ab` on (verlaufZeilenJson), or "" while no program runs.
+EMSCRIPTEN_KEEPALIVE const char* zs_verlauf_zeilen(int ab)
+{
+    antwort = program ? verlaufZeilenJson(*program, static_cast<std::size_t>(std::max(ab, 0))) : std::string();
+    return antwort.c_str();
+}
+
+// The history's chart in `breite` x `hoehe` pixels of the page (diagrammJson), its texts
+// measured by Module.schriftmass; "" while no program runs.
+EMSCRIPTEN_KEEPALIVE const char* zs_verlauf_diagramm(double breite, double hoehe)
+{
+    antwort = program ? diagrammJson(*program, breite, hoehe, WebSchriftmass()) : std::string();
+    return antwort.c_str();
+}
+
+// What "Kopieren" puts on the clipboard for the rows `zeilen` (indices separated by blanks;
+// none: every row): the tab-separated text, or with `html` != 0 the HTML table.
+EMSCRIPTEN_KEEPALIVE const char* zs_verlauf_kopie(const char* zeilen, int html)
+{
+    antwort.clear();
+    if (program) {
+        const Verlauf& verlauf = program->form.verlauf();
+        const std::vector<std::size_t> kopiert = kopierteZeilen(zeilenAus(zeilen), verlauf.size());
+        antwort = html != 0 ? verlaufHtml(verlauf, kopiert, program->kennzahlen.trennzeichen())
+                            : verlaufTabText(verlauf, kopiert);
+    }
+    return antwort.c_str();
+}
+
+// The history as the CSV file "Als CSV speichern …" writes; zs_laenge gives its bytes.
+EMSCRIPTEN_KEEPALIVE const char* zs_verlauf_csv()
+{
+    antwort = program ? verlaufCsv(program->form.verlauf(), program->kennzahlen.trennzeichen()) : std::string();
+    return antwort.c_str();
+}
+
+// The name the picture's file gets after the current step, without its suffix.
+EMSCRIPTEN_KEEPALIVE const char* zs_datei_stamm()
+{
+    antwort = program ? dateiStamm(program->form.AnzahlSchritte()) : std::string();
+    return antwort.c_str();
+}
+
+// The picture after the current step as the SVG file the desktop saves, in the Bildform
+// numbered `form`; zs_laenge gives its bytes.
+EMSCRIPTEN_KEEPALIVE const char* zs_bild_svg(int form)
+{
+    antwort.clear();
+    if (program && (form == 0 || form == 1)) {
+        const TForm1& f = program->form;
+        antwort = umrissSvg(f.umriss().ecken(f.AnzahlSchritte()), static_cast<Bildform>(form));
+    }
+    return antwort.c_str();
+}
+
+// The bytes of the last text returned, for a file that must be written as it is.
+EMSCRIPTEN_KEEPALIVE int zs_laenge()
+{
+    return static_cast<int>(antwort.size());
+}
+
+// The picture after the current step as the desktop's PNG draws it (bildNachSchritt), in the
+// Bildform numbered `form`: drawing records as zs_zeichnung gives them, which the page replays
+// at the PNG's resolution. Their count of int32s is zs_bild_export_laenge().
+EMSCRIPTEN_KEEPALIVE const std::int32_t* zs_bild_export(int form)
+{
+    if (!program || (form != 0 && form != 1)) {
+        return nullptr;
+    }
+    program->exportBild.gelesen();
+    bildNachSchritt(program->exportBild, program->form.AnzahlSchritte(), static_cast<Bildform>(form));
+    return program->exportBild.daten();
+}
+
+EMSCRIPTEN_KEEPALIVE int zs_bild_export_laenge()
+{
+    return program ? static_cast<int>(program->exportBild.laenge()) : 0;
 }
 
 // The outline buffer: Umriss::kEintraege corners, x and y as int32s in turn.

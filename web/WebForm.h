@@ -2,11 +2,13 @@
 
 #include "form/Lupe.h"
 #include "form/TForm1.h"
+#include "form/VerlaufDiagramm.h"
 #include "geometry/Umriss.h"
 #include "statistics/Kennzahlen.h"
 #include "web/WebCanvas.h"
 #include "web/WebPlatform.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +34,8 @@ struct WebProgram {
     Lupe lupe{form};
     std::optional<LupenSicht> lupenSicht;
     LupenBild lupenUmriss;
+    // The picture as an export draws it, made afresh for each export.
+    WebCanvas exportBild;
 };
 
 // The texts the page reads from the engine, as JSON (UTF-8).
@@ -40,7 +44,9 @@ struct WebProgram {
 // accessible name, the menus with their shortcuts, the colours and fonts; the clickable labels
 // with the action a click performs, the user actions by name, the picture's side, the number of
 // outline entries and the timer's interval; the worksheet's texts and the printed picture's
-// forms, each with its choice's name and text and its colours. Colours are TColor numbers.
+// forms, each with its choice's name and text and its colours; the history's column titles
+// ("kopf"); the window "Verlauf" with its names, texts and sizes; the picture's kinds of file,
+// each with its text, resolution, suffix and form. Colours are TColor numbers.
 std::string aufbauJson();
 // The form's state after a handler: every label's caption, visibility, accessible name and
 // (for the clickable labels) colour, the instruction panel, the step count, whether Timer1
@@ -48,7 +54,7 @@ std::string aufbauJson();
 std::string zustandJson(const WebProgram& program);
 // The worksheet to print: its heading, the six figures as the window shows them (title, text,
 // and the panel they stand on), the outline's corners as an SVG polygon's points in the
-// picture's pixels, and the history's column titles and rows from step 0 on, as texts.
+// picture's pixels, and the history's rows from step 0 on, as texts.
 std::string arbeitsblattJson(const WebProgram& program);
 // The magnifier's panel (form/Lupe.h): its title and size, every element of kLupenElemente
 // with its place, look, start text, command and key, the commands by name with whether the
@@ -59,5 +65,15 @@ std::string lupenAufbauJson();
 // the name a saved file is given, without its suffix, and the Lupe's centre (rounded to
 // double) and stufe.
 std::string lupenZustandJson(const WebProgram& program);
+// The history's rows from row `ab` on, each the step and the six texts the window showed; with
+// the count of histories begun, which changes when the history starts over, and `ab` as far
+// as the history reaches.
+std::string verlaufZeilenJson(const WebProgram& program, std::size_t ab);
+// The history's chart (form/VerlaufDiagramm.h) in `breite` x `hoehe` pixels, texts measured by
+// `mass`: its description for screen readers, and per panel its box, its lines [x1, y1, x2, y2,
+// colour, dashed], its texts with their anchors, and its series (colour, dots, frame, the points'
+// x and y in turn). Every colour is resolved: the page's text colour where a front end's own is
+// meant.
+std::string diagrammJson(const WebProgram& program, double breite, double hoehe, const Schriftmass& mass);
 
 } // namespace zackenstern::web

@@ -1,10 +1,12 @@
 # Assembles the page into one self-contained HTML file: the engine's JavaScript, its WebAssembly
 # gzip-compressed in base64 (a data block the page inflates, see web/page/motor.js), the page's
 # modules, its style sheet and the icon, all inline, and a Content-Security-Policy that lets the
-# page load nothing from anywhere.
+# page load nothing from anywhere. The same page for serving from its folder, beside its manifest
+# and service worker, goes to SERVED.
 #
 # cmake -DTEMPLATE=... -DCSS=... -DMODULES="a.js|b.js" -DENGINE=... -DWASM=... -DICON=...
-#       -DOUTPUT=... -P assemble.cmake
+#       -DOUTPUT=... -DSERVED=... -DMANIFEST=... -DWORKER=... -P assemble.cmake
+# MANIFEST and WORKER are file names beside SERVED.
 # MODULES are ES modules in an order where each comes after those it imports; they share one
 # module script, so their top-level names must differ.
 
@@ -94,6 +96,11 @@ foreach(modul IN LISTS MODULES)
   if(text MATCHES "\n(import|export)[ {]")
     message(FATAL_ERROR "${modul}: an import or export the page cannot inline")
   endif()
+  # The page carries the code without its indentation and without the comments that stand on
+  # lines of their own: a third of the modules' size, left for the engine within the page's
+  # budget. Only a template literal could hold such a line; the modules' one holds CSS.
+  string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
+  string(REGEX REPLACE "\n//[^\n]*" "" text "${text}")
   string(APPEND seite "// ${modul}${text}")
 endforeach()
 get_filename_component(quelle "${TEMPLATE}" DIRECTORY)
@@ -116,14 +123,29 @@ base64_aus_hex("${kopf}00000000${rest}" wasm)
 csp_hash("${motor}" motor_hash)
 csp_hash("${seite}" seite_hash)
 csp_hash("${css}" css_hash)
+
+# Writes the page to `datei` with the policy `csp` and `kopf` at the end of its head.
+function(seite_schreiben datei csp kopf)
+  file(READ "${TEMPLATE}" html)
+  einsetzen("<!--ZS:CSP-->" "${csp}")
+  einsetzen("<!--ZS:APP-->" "${kopf}")
+  einsetzen("<!--ZS:ICON-->" "${icon}")
+  einsetzen("<!--ZS:CSS-->" "${css}")
+  einsetzen("<!--ZS:MOTOR-->" "${motor}")
+  einsetzen("<!--ZS:WASM-->" "${wasm}")
+  einsetzen("<!--ZS:SEITE-->" "${seite}")
+  file(WRITE "${datei}" "${html}")
+endfunction()
+
 # Nothing may be fetched: no script, style, font, frame or connection but the inline ones, and
 # images only as data: URLs (the icon). Compiling the WebAssembly needs 'wasm-unsafe-eval'.
-set(csp "default-src 'none'; script-src ${motor_hash} ${seite_hash} 'wasm-unsafe-eval'; style-src ${css_hash}; img-src data:; connect-src 'none'; base-uri 'none'; form-action 'none'")
+set(csp "default-src 'none'; script-src ${motor_hash} ${seite_hash} 'wasm-unsafe-eval'; style-src ${css_hash}; connect-src 'none'; base-uri 'none'; form-action 'none'")
+seite_schreiben("${OUTPUT}" "${csp}; img-src data:" "")
 
-einsetzen("<!--ZS:CSP-->" "${csp}")
-einsetzen("<!--ZS:ICON-->" "${icon}")
-einsetzen("<!--ZS:CSS-->" "${css}")
-einsetzen("<!--ZS:MOTOR-->" "${motor}")
-einsetzen("<!--ZS:WASM-->" "${wasm}")
-einsetzen("<!--ZS:SEITE-->" "${seite}")
-file(WRITE "${OUTPUT}" "${html}")
+# The served page loads three kinds of file more, all from its own origin and nothing else: the
+# service worker that keeps the folder for use without a network (worker-src; default-src 'none'
+# would forbid registering it), the manifest that makes the page installable (manifest-src), and
+# the manifest's icons, which the browser loads for the page under its img-src. The worker's own
+# requests are not the page's; the page itself still fetches nothing, and connect-src stays 'none'.
+seite_schreiben("${SERVED}" "${csp}; img-src data: 'self'; worker-src 'self'; manifest-src 'self'"
+  "<meta name=\"zackenstern-manifest\" content=\"${MANIFEST}\">\n<meta name=\"zackenstern-arbeiter\" content=\"${WORKER}\">")

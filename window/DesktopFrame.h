@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/Fenster.h"
+#include "form/VerlaufFenster.h"
 
 #include <QFont>
 #include <QMargins>
@@ -43,11 +44,8 @@ QRect inAvailable(QPoint at, QSize size, QRect available);
 // `available` (see inAvailable). On a usual desktop that is kOuterSize at kOuterPosition.
 QRect startFrame(QMargins frame, QSize bars, QRect available, qreal zoom = 1);
 
-// The size the window "Verlauf" opens with, inside its frame. Where the screen has no room
-// beside the main window, it covers less than a third of the main window's picture on a
-// 1024 x 768 screen and none of it on a 1280 x 1024 one, and it still shows the chart's two
-// panels and the table's first three columns.
-inline constexpr QSize kVerlaufGroesse{576, 480};
+// The size the window "Verlauf" opens with, inside its frame (see form/VerlaufFenster.h).
+inline constexpr QSize kVerlaufGroesse{kVerlaufStartgroesse.breite, kVerlaufStartgroesse.hoehe};
 
 // Where the window "Verlauf" opens, frame included, when it is `size` large with its frame: for
 // a main window whose outer rectangle is `main` and whose picture lies at `picture`, on a screen

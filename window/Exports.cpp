@@ -1,6 +1,7 @@
 #include "window/Exports.h"
 
 #include "form/Arbeitsblatt.h"
+#include "form/Exportdateien.h"
 #include "form/Fenster.h"
 #include "form/Lupe.h"
 #include "form/TForm1.h"
@@ -38,83 +39,43 @@ namespace {
 // The name the exports suggest for the current step, without its suffix.
 QString dateiname(const TForm1& form)
 {
-    return QStringLiteral("zackenstern-schritt-%1").arg(form.AnzahlSchritte());
+    return fromUtf8(dateiStamm(form.AnzahlSchritte()));
 }
 
-const BildformText& textOf(Bildform form)
+// A save dialog's filter: the type's text and " (*.png)" or the like.
+QString filterText(const std::string& type, std::string_view suffix)
 {
-    return kBildformTexte[static_cast<std::size_t>(form)];
+    return fromUtf8(type) + QStringLiteral(" (*.%1)").arg(fromUtf8(suffix));
 }
 
-// A save dialog's filter: "PNG-Bild, 1008 × 1008 Pixel (*.png)" and the like, with the form.
-QString filterText(const QString& type, Bildform form, const char* suffix)
+QString filterText(const BildDatei& datei)
 {
-    return type + fromUtf8(textOf(form).filterZusatz) + QStringLiteral(" (*.%1)").arg(QString::fromLatin1(suffix));
+    return filterText(bildDateiText(datei), datei.endung);
 }
 
-struct PictureFilter {
-    Exports::PictureKind kind;
-    int ratio; // the PNG's pixels a side per pixel of the picture; 0 for the SVG
-    const char* suffix;
-    Bildform form;
-
-    // What the dialog offers, such as "PNG-Bild, 1008 × 1008 Pixel (*.png)".
-    QString text() const
-    {
-        if (ratio == 0) {
-            return filterText(QStringLiteral("SVG-Vektorgrafik"), form, suffix);
-        }
-        return filterText(QStringLiteral("PNG-Bild, %1 × %1 Pixel").arg(kBildSeite * ratio), form, suffix);
-    }
-};
-// The magnifier's view is as large as the picture, so the filters name the same sizes.
-static_assert(kLupenSeite == kBildSeite);
-
-// In the order the dialog offers them; the first is the default. The magnifier's view comes
-// in the window's colours alone: the first kLupenFilter of them.
-constexpr std::size_t kLupenFilter = 4;
-constexpr std::array<PictureFilter, 8> kPictureFilters{{
-    {Exports::PictureKind::Png1x, 1, "png", Bildform::Fenster},
-    {Exports::PictureKind::Png2x, 2, "png", Bildform::Fenster},
-    {Exports::PictureKind::Png4x, 4, "png", Bildform::Fenster},
-    {Exports::PictureKind::Svg, 0, "svg", Bildform::Fenster},
-    {Exports::PictureKind::Png1x, 1, "png", Bildform::Umriss},
-    {Exports::PictureKind::Png2x, 2, "png", Bildform::Umriss},
-    {Exports::PictureKind::Png4x, 4, "png", Bildform::Umriss},
-    {Exports::PictureKind::Svg, 0, "svg", Bildform::Umriss},
-}};
-static_assert([] {
-    for (std::size_t i = 0; i < kLupenFilter; ++i) {
-        if (kPictureFilters[i].form != Bildform::Fenster) {
-            return false;
-        }
-    }
-    return true;
-}(), "the magnifier's filters must be the first ones, in the window's colours");
-
-const PictureFilter& filterNamed(const QString& name)
+const BildDatei& filterNamed(const QString& name)
 {
-    for (const PictureFilter& f : kPictureFilters) {
-        if (name == f.text()) {
+    for (const BildDatei& f : kBildDateien) {
+        if (name == filterText(f)) {
             return f;
         }
     }
-    return kPictureFilters.front();
+    return kBildDateien.front();
 }
 
-const PictureFilter& filterOf(Exports::PictureKind kind)
+const BildDatei& filterOf(Exports::PictureKind kind)
 {
-    for (const PictureFilter& f : kPictureFilters) {
-        if (f.kind == kind) {
+    for (const BildDatei& f : kBildDateien) {
+        if (f.art == kind) {
             return f;
         }
     }
-    return kPictureFilters.front();
+    return kBildDateien.front();
 }
 
 QString pdfFilter(Bildform form)
 {
-    return filterText(QStringLiteral("PDF-Dokument"), form, "pdf");
+    return filterText("PDF-Dokument" + std::string(kBildformTexte[static_cast<std::size_t>(form)].filterZusatz), "pdf");
 }
 
 QString reason(const WriteError& error, const QString& file)
@@ -162,7 +123,7 @@ QString Exports::startFolder(bool pictures) const
 
 void Exports::askAndSavePicture(QWidget* parent)
 {
-    const std::optional<PictureChoice> chosen = askPictureFile(parent, dateiname(form_), kPictureFilters.size());
+    const std::optional<PictureChoice> chosen = askPictureFile(parent, dateiname(form_), kBildDateien.size());
     if (chosen) {
         savePicture(parent, chosen->file, chosen->kind, chosen->form);
     }
@@ -170,8 +131,7 @@ void Exports::askAndSavePicture(QWidget* parent)
 
 void Exports::askAndSaveLupe(QWidget* parent, const Lupe& lupe)
 {
-    const std::optional<PictureChoice> chosen =
-        askPictureFile(parent, QString::fromStdString(lupe.dateiname()), kLupenFilter);
+    const std::optional<PictureChoice> chosen = askPictureFile(parent, fromUtf8(lupe.dateiname()), kLupenBildDateien);
     if (chosen) {
         saveLupe(parent, chosen->file, chosen->kind, lupe);
     }
@@ -180,17 +140,17 @@ void Exports::askAndSaveLupe(QWidget* parent, const Lupe& lupe)
 std::optional<Exports::PictureChoice> Exports::askPictureFile(QWidget* parent, const QString& stem,
                                                                 std::size_t filters)
 {
-    QFileDialog dialog(parent, QStringLiteral("Bild speichern"));
+    QFileDialog dialog(parent, fromUtf8(kBildDialogTitel));
     dialog.setObjectName(QStringLiteral("Dialog_BildSpeichern"));
     QStringList names;
     for (std::size_t i = 0; i < filters; ++i) {
-        names << kPictureFilters[i].text();
+        names << filterText(kBildDateien[i]);
     }
     dialog.setNameFilters(names);
     dialog.setDirectory(startFolder(true));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& name) {
-        dialog.setDefaultSuffix(QString::fromLatin1(filterNamed(name).suffix));
+        dialog.setDefaultSuffix(fromUtf8(filterNamed(name).endung));
     });
     dialog.selectFile(stem + QStringLiteral(".png"));
     const QString file = ask(dialog);
@@ -199,8 +159,8 @@ std::optional<Exports::PictureChoice> Exports::askPictureFile(QWidget* parent, c
     }
     // The name's own suffix decides the format; the filter chooses the form and the PNG's
     // resolution.
-    const PictureFilter& chosen = filterNamed(dialog.selectedNameFilter());
-    PictureKind kind = chosen.kind;
+    const BildDatei& chosen = filterNamed(dialog.selectedNameFilter());
+    PictureKind kind = chosen.art;
     if (file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         kind = PictureKind::Svg;
     } else if (kind == PictureKind::Svg) {
@@ -212,12 +172,12 @@ std::optional<Exports::PictureChoice> Exports::askPictureFile(QWidget* parent, c
 
 void Exports::askAndSaveTable(QWidget* parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Verlauf als CSV speichern"));
+    QFileDialog dialog(parent, fromUtf8(kCsvDialogTitel));
     dialog.setObjectName(QStringLiteral("Dialog_CsvSpeichern"));
-    dialog.setNameFilters({QStringLiteral("CSV-Tabelle (*.csv)")});
+    dialog.setNameFilters({filterText(std::string(kCsvArt), "csv")});
     dialog.setDirectory(startFolder(false));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(QStringLiteral("zackenstern-verlauf.csv"));
+    dialog.selectFile(fromUtf8(kCsvDateiname));
     const QString file = ask(dialog);
     if (file.isEmpty()) {
         return;
@@ -231,7 +191,7 @@ bool Exports::savePicture(QWidget* parent, const QString& file, PictureKind kind
     const std::uint32_t step = form_.AnzahlSchritte();
     const QByteArray bytes = kind == PictureKind::Svg
         ? QByteArray::fromStdString(umrissSvg(form_.umriss().ecken(step), form))
-        : pngBytes(pictureAfterStep(step, filterOf(kind).ratio, form));
+        : pngBytes(pictureAfterStep(step, filterOf(kind).faktor, form));
     return save(parent, file, bytes);
 }
 
@@ -239,7 +199,7 @@ bool Exports::saveLupe(QWidget* parent, const QString& file, PictureKind kind, c
 {
     const QByteArray bytes = kind == PictureKind::Svg
         ? QByteArray::fromStdString(lupenSvg(lupe.sicht(1)))
-        : pngBytes(lupenAufnahme(lupe.sicht(1), filterOf(kind).ratio));
+        : pngBytes(lupenAufnahme(lupe.sicht(1), filterOf(kind).faktor));
     return save(parent, file, bytes);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Exportdateien.h"
 #include "geometry/Bildform.h"
 
 #include <QString>
@@ -17,13 +18,13 @@ namespace zackenstern {
 class Lupe;
 class TForm1;
 
-// The picture, the magnifier's view, the worksheet and the history as files, and the worksheet printed: the save and
-// print dialogs, the writing and the error box. Remembers the folder last saved to for the rest
+// The picture, the magnifier's view, the worksheet and the history as files, and the worksheet
+// printed: the save and print dialogs, the writing and the error box. Remembers the folder last saved to for the rest
 // of the run. The picture and the worksheet come in either Bildform; the dialogs offer both,
 // the window's colours first.
 class Exports final {
 public:
-    enum class PictureKind { Png1x, Png2x, Png4x, Svg };
+    using PictureKind = Bildart;
 
     // `form` must outlive this object.
     explicit Exports(const TForm1& form);

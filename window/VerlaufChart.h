@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/VerlaufDiagramm.h"
 #include "statistics/Trennzeichen.h"
 
 #include <QRegion>
@@ -12,11 +13,9 @@ namespace zackenstern {
 
 class TForm1;
 
-// The two totals over the steps since the last reset, drawn with QPainter at the screen's
-// resolution: the total area on a linear axis with the value it levels off at as a labelled
-// line, and the total perimeter, which grows by a third each step, on a logarithmic axis beside
-// it. Numbers on the axes use the current separators. It reads the form's history when it
-// paints.
+// The history's chart (see form/VerlaufDiagramm.h), drawn with QPainter at the screen's
+// resolution in the widget's font, as the engine lays it out. It reads the form's history when
+// it paints.
 //
 // The axes' ranges grow in doublings, so that most steps leave them as they are; such a step
 // paints only the new pieces of the two lines, on top of what is on the screen.
@@ -40,8 +39,7 @@ protected:
 private:
     // What the axes depend on; while it stays the same, only new points need painting.
     struct Achsen {
-        int xBis = 0;
-        int dekaden = 0;
+        DiagrammAchsen achsen;
         Trennzeichen trennzeichen;
         QSize size;
         std::uint64_t anfang = 0; // which history
@@ -49,6 +47,7 @@ private:
         friend bool operator==(const Achsen&, const Achsen&) = default;
     };
     Achsen achsen() const;
+    std::array<DiagrammTafel, 2> entwerfen() const;
 
     const TForm1& form_;
     Achsen gemalt_;                 // the axes of the last painting

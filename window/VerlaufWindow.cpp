@@ -3,6 +3,7 @@
 #include "form/Fenster.h"
 #include "form/TForm1.h"
 #include "form/VerlaufExport.h"
+#include "form/VerlaufFenster.h"
 #include "platform/qt/QtText.h"
 #include "window/DesktopFrame.h"
 #include "window/Exports.h"
@@ -25,9 +26,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
-#include <set>
+#include <utility>
 #include <vector>
 
 namespace zackenstern {
@@ -109,16 +109,16 @@ private:
 VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* parent)
     : QWidget(parent, Qt::Window), form_(form)
 {
-    setObjectName(QStringLiteral("Verlauf"));
-    setWindowTitle(QStringLiteral("Verlauf – ") + fromUtf8(kFenstertitel));
+    setObjectName(fromUtf8(kVerlaufName));
+    setWindowTitle(fromUtf8(verlaufTitel()));
     if (parent) {
         setWindowIcon(parent->windowIcon());
     }
 
     model_ = new VerlaufModel(form.verlauf(), this);
     table_ = new VerlaufTable;
-    table_->setObjectName(QStringLiteral("Tabelle_Verlauf"));
-    table_->setAccessibleName(QStringLiteral("Tabelle der Schritte"));
+    table_->setObjectName(fromUtf8(kTabelleName));
+    table_->setAccessibleName(fromUtf8(kTabelleZugang));
     table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -134,7 +134,7 @@ VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* pare
     zeilenhoehe_ = table_->verticalHeader()->defaultSectionSize();
 
     chart_ = new VerlaufChart(form, nullptr);
-    chart_->setObjectName(QStringLiteral("Diagramm_Verlauf"));
+    chart_->setObjectName(fromUtf8(kDiagrammName));
 
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(table_);
@@ -143,12 +143,15 @@ VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* pare
     split->setStretchFactor(1, 2);
     split->setChildrenCollapsible(false);
 
-    auto* kopieren = new QPushButton(QStringLiteral("Kopieren"));
-    kopieren->setObjectName(QStringLiteral("Button_Kopieren"));
-    kopieren->setToolTip(QStringLiteral("Die gewählten Zeilen, ohne Auswahl alle, in die Zwischenablage (Strg+C)"));
+    const auto knopf = [](const VerlaufKnopf& k) {
+        auto* button = new QPushButton(fromUtf8(k.text));
+        button->setObjectName(fromUtf8(k.name));
+        button->setToolTip(fromUtf8(k.tipp));
+        return button;
+    };
+    auto* kopieren = knopf(kKopieren);
     connect(kopieren, &QPushButton::clicked, this, &VerlaufWindow::copyRows);
-    auto* csv = new QPushButton(QStringLiteral("Als CSV speichern …"));
-    csv->setObjectName(QStringLiteral("Button_CsvSpeichern"));
+    auto* csv = knopf(kCsvSpeichern);
     connect(csv, &QPushButton::clicked, this, [this, &exports] { exports.askAndSaveTable(this); });
 
     auto* buttons = new QHBoxLayout;
@@ -231,15 +234,11 @@ void VerlaufWindow::widenColumns(int firstRow, int lastRow)
 
 void VerlaufWindow::copyRows()
 {
-    std::set<std::size_t> chosen;
+    std::vector<std::size_t> chosen;
     for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
-        chosen.insert(static_cast<std::size_t>(index.row()));
+        chosen.push_back(static_cast<std::size_t>(index.row()));
     }
-    std::vector<std::size_t> rows(chosen.begin(), chosen.end());
-    if (rows.empty()) {
-        rows.resize(form_.verlauf().size());
-        std::iota(rows.begin(), rows.end(), std::size_t{0});
-    }
+    const std::vector<std::size_t> rows = kopierteZeilen(std::move(chosen), form_.verlauf().size());
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(verlaufTabText(form_.verlauf(), rows)));
     data->setHtml(QString::fromStdString(verlaufHtml(form_.verlauf(), rows, form_.kennzahlen().trennzeichen())));

@@ -3,7 +3,7 @@
 
 usage: measure.py PAGE [RUNS]
 
-  size      the page's bytes (goal: at most 600 KB)
+  size      the page's bytes (goal: at most 250 KB)
   start-up  navigation to the first painted ready state (first contentful paint, which comes
             after the page has built its elements from the engine), beside a bare page of the
             same size that paints one 504 x 504 canvas; each run in a fresh browser, the two
@@ -138,7 +138,7 @@ def main():
     steps = step_times(PAGE.as_uri())
 
     print(f'{"figure":<46} {"page":>10} {"bare page":>10} {"ratio":>6}  goal')
-    print(f'{"size of zackenstern.html":<46} {size / 1000:>7.1f} KB {"":>10} {"":>6}  <= 600 KB')
+    print(f'{"size of zackenstern.html":<46} {size / 1000:>7.1f} KB {"":>10} {"":>6}  <= 250 KB')
     for running, what in ((True, 'in a running browser'), (False, 'as a browser\'s first page')):
         page_median, bare_median, static_median = start_up[running]
         print(f'{"first painted ready state, " + what:<46} {page_median:>7.1f} ms {bare_median:>7.1f} ms '

@@ -51,14 +51,8 @@ QImage pictureAfterStep(std::uint32_t step, qreal ratio, Bildform form)
     if (form == Bildform::Umriss) {
         image = umrissBild(step, ratio);
     } else {
-        // The picture is everything painted since the reset: replaying each step's polygon
-        // keeps the pixels that a later, rounded outline would not cover again.
         ImageCanvas canvas(ratio);
-        Umriss umriss(canvas);
-        umriss.UmrissZuruecksetzen();
-        for (std::uint32_t n = 1; n <= std::min(step, Umriss::kLetzterZeichenschritt); ++n) {
-            umriss.UmrissSchritt(n);
-        }
+        bildNachSchritt(canvas, step, form);
         image = canvas.image();
     }
     mitAufloesung(image, ratio);

@@ -103,6 +103,25 @@ TEST(VerlaufCsv, QuotesAFieldOnlyWhenItMust)
     }
 }
 
+// A copy takes the chosen rows the history has, in order and once each; without a choice, all.
+TEST(VerlaufKopie, TakesTheChosenRowsOrAll)
+{
+    struct Case {
+        std::vector<std::size_t> gewaehlt;
+        std::vector<std::size_t> kopiert;
+    };
+    const Case cases[] = {
+        {{}, {0, 1, 2, 3}},
+        {{3, 1}, {1, 3}},
+        {{2, 2, 0, 2}, {0, 2}},
+        {{1, 4, 9}, {1}},
+        {{4}, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kopierteZeilen(c.gewaehlt, 4), c.kopiert) << ::testing::PrintToString(c.gewaehlt);
+    }
+}
+
 // Copied rows read as the table shows them, with a header line.
 TEST(VerlaufTabText, GivesTheChosenRowsAsShownUnderAHeaderLine)
 {

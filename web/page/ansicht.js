@@ -307,7 +307,12 @@ export class Ansicht {
   // viewport, times the user's zoom step except in full screen.
   massstabFuer(breite, hoehe) {
     const passend = this.regeln.passenderZoom(breite, hoehe, window.innerWidth, window.innerHeight);
-    return (passend / 100) * (this.vollbild ? 1 : this.zoom / 100);
+    return (passend / 100) * this.zoomFaktor;
+  }
+
+  // The user's zoom step as a factor: none in full screen, which shows the size that fits.
+  get zoomFaktor() {
+    return this.vollbild ? 1 : this.zoom / 100;
   }
 
   // The user's zoom step, in percent, and whether the page fills the screen.

@@ -78,7 +78,7 @@ export class Arbeitsblatt {
 
     const tabelle = blattElement('table');
     const kopf = blattElement('tr');
-    kopf.append(...blatt.kopf.map((titel) => blattElement('th', '', titel)));
+    kopf.append(...this.aufbau.kopf.map((titel) => blattElement('th', '', titel)));
     tabelle.append(blattElement('thead'));
     tabelle.tHead.append(kopf);
     const koerper = blattElement('tbody');

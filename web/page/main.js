@@ -6,7 +6,10 @@ import { Ansicht } from './ansicht.js';
 import { Arbeitsblatt } from './blatt.js';
 import { Lupenfenster } from './lupe.js';
 import { Motor } from './motor.js';
+import { offlineEinrichten } from './offline.js';
+import { Bilddialog, herunterladen, zeilenKopieren } from './speichern.js';
 import { Uhr } from './uhr.js';
+import { VerlaufTafel } from './verlauf.js';
 import { Wahldialog } from './wahl.js';
 
 let motor = null;
@@ -17,6 +20,8 @@ let offenesMenu = null; // the menu-bar button whose list is open
 let blatt = null; // the worksheet for printing
 let radRest = 0; // the wheel's turn with Ctrl not yet taken as a zoom step
 let hinweisUhr = 0; // the timeout that fades the full-screen hint
+let verlauf = null; // the panel "Verlauf"
+let bilddialog = null; // the choice of the picture's file
 
 const uhr = new Uhr(() => behandeln(() => motor.tick()));
 const fehlerDialog = document.getElementById('Fehlermeldung');
@@ -67,6 +72,7 @@ function anzeigen() {
     unterZeiger = null;
     motor.maus(verdeckt[0], false);
   }
+  verlauf.anzeigen();
   lupe.anzeigen();
 }
 
@@ -91,6 +97,7 @@ function programmStarten() {
   ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau, motor.zustand(), motor);
   lupe = new Lupenfenster(document.getElementById('Seite'), motor, ansicht, behandeln, lupenWahl);
   ansicht.vollbildSetzen(Boolean(document.fullscreenElement));
+  verlauf.zoomSetzen(ansicht.zoomFaktor);
   elementeVerbinden();
   anzeigen();
   if (fehler) {
@@ -105,6 +112,7 @@ function programmStarten() {
 function programmBeenden() {
   menuSchliessen();
   motor.ende();
+  verlauf.zuruecksetzen();
   uhr.neueGeneration();
   lupe.abbauen();
   lupe = null;
@@ -174,6 +182,13 @@ function menuEintrag(eintrag) {
   case 'Beenden':
     programmBeenden();
     break;
+  case 'Verlauf':
+    trennzeichenSetzen();
+    verlauf.oeffnen();
+    break;
+  case 'BildSpeichern':
+    bilddialog.oeffnen();
+    break;
   case 'Drucken':
     druckDialogOeffnen();
     break;
@@ -181,18 +196,37 @@ function menuEintrag(eintrag) {
     lupe.oeffnen();
     break;
   case 'Groesser':
-    ansicht.zoomSetzen(motor.groessereStufe(ansicht.zoom));
+    zoomSetzen(motor.groessereStufe(ansicht.zoom));
     break;
   case 'Kleiner':
-    ansicht.zoomSetzen(motor.kleinereStufe(ansicht.zoom));
+    zoomSetzen(motor.kleinereStufe(ansicht.zoom));
     break;
   case 'Originalgroesse':
-    ansicht.zoomSetzen(motor.aufbau.zoomStart);
+    zoomSetzen(motor.aufbau.zoomStart);
     break;
   case 'Vollbild':
     vollbildUmschalten();
     break;
   }
+}
+
+// The zoom step in percent: the layout and the panel "Verlauf" follow it.
+function zoomSetzen(zoom) {
+  ansicht.zoomSetzen(zoom);
+  verlauf.zoomSetzen(ansicht.zoomFaktor);
+}
+
+// The panel's buttons: "Kopieren" and "Als CSV speichern …", in the order of the description.
+function verlaufKnoepfe() {
+  const kopieren = () => {
+    trennzeichenSetzen();
+    zeilenKopieren(motor).then((meldung) => verlauf.meldung(meldung));
+  };
+  const csv = () => {
+    trennzeichenSetzen();
+    herunterladen(motor.verlaufCsv(), motor.aufbau.verlauf.csvDatei, 'text/csv');
+  };
+  return [kopieren, csv];
 }
 
 // "Drucken …" asks for the picture's form first, as the desktop's print dialog does, with the
@@ -231,6 +265,9 @@ function vollbildHinweisBauen(hinweis, aufbau) {
 function vollbildGeaendert() {
   const vollbild = Boolean(document.fullscreenElement);
   ansicht?.vollbildSetzen(vollbild);
+  if (ansicht) {
+    verlauf.zoomSetzen(ansicht.zoomFaktor);
+  }
   const hinweis = document.getElementById('VollbildHinweis');
   clearTimeout(hinweisUhr);
   hinweis.classList.remove('verblasst');
@@ -329,12 +366,21 @@ function hatModifikator(ereignis) {
 }
 
 // The menu entries' shortcuts, wherever the focus is (the text box too), with the browser's own
-// meaning of those keys held back. An open menu takes Esc for itself, as on the desktop.
+// meaning of those keys held back, also while a dialog is open. An open menu takes Esc for
+// itself, as on the desktop, then the magnifier's panel and then the panel "Verlauf", which Esc
+// closes as it closes the desktop's windows.
 function taste(ereignis) {
-  if (!ansicht || document.querySelector('dialog[open]')) {
+  if (!ansicht) {
     return;
   }
-  if (ereignis.key === 'Escape' && offenesMenu && !hatModifikator(ereignis)) {
+  if (document.querySelector('dialog[open]')) {
+    if (ereignis.ctrlKey && ansicht.kuerzel(ereignis)) {
+      ereignis.preventDefault();
+    }
+    return;
+  }
+  const esc = ereignis.key === 'Escape' && !hatModifikator(ereignis);
+  if (esc && offenesMenu) {
     ereignis.preventDefault();
     menuSchliessen(true);
     return;
@@ -343,8 +389,13 @@ function taste(ereignis) {
     menuTaste(ereignis);
     return;
   }
-  // The magnifier's panel, while open, lies over the window: its keys come first.
+  // The magnifier's panel, while open, lies over the window: its keys come first, Esc too.
   if (lupe.taste(ereignis)) {
+    return;
+  }
+  if (esc && verlauf.offen) {
+    ereignis.preventDefault();
+    verlauf.schliessen();
     return;
   }
   // Space presses a focused button, and a text box keeps its keys.
@@ -401,6 +452,9 @@ async function seiteStarten() {
   window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor.arbeitsblatt()) : blatt.leeren()));
   druckWahl = new Wahldialog(document.getElementById('Druckdialog'), motor.aufbau.bildformen);
   lupenWahl = new Wahldialog(document.getElementById('LupenSpeichern'), motor.lupenAufbau.dateien);
+  verlauf = new VerlaufTafel(document.querySelector('.verlauf'), motor.aufbau, motor, verlaufKnoepfe());
+  document.getElementById('Verlauf_Schliessen').addEventListener('click', () => verlauf.schliessen());
+  bilddialog = new Bilddialog(document.getElementById('Bilddialog'), motor.aufbau, motor);
   vollbildHinweisBauen(document.getElementById('VollbildHinweis'), motor.aufbau);
   document.getElementById('Fehlermeldung_Titel').textContent = motor.aufbau.titel;
   document.getElementById('Fehlermeldung_OK').addEventListener('click', () => fehlerDialog.close());
@@ -416,6 +470,7 @@ async function seiteStarten() {
     };
   }
   programmStarten();
+  offlineEinrichten();
 }
 
 seiteStarten();

@@ -113,6 +113,50 @@ export class Motor {
     return records;
   }
 
+  // The history's rows from row `ab` on, and the count of histories begun (see web/WebForm.h).
+  verlaufZeilen(ab) {
+    return JSON.parse(this.#text(this.modul._zs_verlauf_zeilen(ab)));
+  }
+
+  // The history's chart in breite x hoehe pixels (see web/WebForm.h), its texts measured by
+  // `schriftmass`: {breite(text), zeile()} in pixels of the page's font.
+  verlaufDiagramm(breite, hoehe, schriftmass) {
+    this.modul.schriftmass = schriftmass;
+    try {
+      return JSON.parse(this.#text(this.modul._zs_verlauf_diagramm(breite, hoehe)));
+    } finally {
+      this.modul.schriftmass = null;
+    }
+  }
+
+  // What "Kopieren" puts on the clipboard: every row as tab-separated text and as HTML.
+  verlaufKopie() {
+    const kopie = (html) => this.modul.ccall('zs_verlauf_kopie', 'string', ['string', 'number'], ['', html]);
+    return { text: kopie(0), html: kopie(1) };
+  }
+
+  // The files the desktop writes, as bytes: the history as CSV, and the picture as SVG in the
+  // form numbered `form` (an index of aufbau.bildformen).
+  verlaufCsv() {
+    return this.#bytes(this.modul._zs_verlauf_csv());
+  }
+
+  bildSvg(form) {
+    return this.#bytes(this.modul._zs_bild_svg(form));
+  }
+
+  // The name of the picture's file after the current step, without its suffix.
+  dateiStamm() {
+    return this.#text(this.modul._zs_datei_stamm());
+  }
+
+  // The picture after the current step in the form numbered `form`, as drawing records to
+  // replay at any resolution (see web/WebCanvas.h), as a copy.
+  bildExport(form) {
+    const anfang = this.modul._zs_bild_export(form) >> 2;
+    return this.modul.HEAP32.slice(anfang, anfang + this.modul._zs_bild_export_laenge());
+  }
+
   // The outline buffer: x0, y0, x1, y1, ... of all aufbau.eckpunkte entries.
   ecken() {
     const anfang = this.modul._zs_ecken() >> 2;
@@ -158,5 +202,10 @@ export class Motor {
 
   #text(adresse) {
     return this.modul.UTF8ToString(adresse);
+  }
+
+  // The last text the engine returned, as its bytes.
+  #bytes(adresse) {
+    return this.modul.HEAPU8.slice(adresse, adresse + this.modul._zs_laenge());
   }
 }

@@ -1,0 +1,91 @@
+// The exports as the page makes them: files the browser downloads, with the bytes and names
+// the desktop writes (the engine makes them), and the history's rows on the clipboard. The PNG
+// is the exception: the desktop's comes from Qt's rasteriser and encoder, so the page draws the
+// same records at the chosen resolution on a canvas and lets the browser encode it.
+
+import { Bild } from './bild.js';
+
+// Hands `inhalt` (bytes or a Blob) to the browser as a download named `name`.
+export function herunterladen(inhalt, name, typ) {
+  const adresse = URL.createObjectURL(inhalt instanceof Blob ? inhalt : new Blob([inhalt], { type: typ }));
+  const verweis = document.createElement('a');
+  verweis.href = adresse;
+  verweis.download = name;
+  verweis.hidden = true;
+  document.body.append(verweis);
+  verweis.click();
+  verweis.remove();
+  // The download has taken its bytes by the time the page could do anything else with them.
+  setTimeout(() => URL.revokeObjectURL(adresse), 60000);
+}
+
+// "Kopieren": the rows as tab-separated text and as an HTML table through the async Clipboard
+// API. Returns the id of the message to show: copied, no clipboard (no API, or not a secure
+// context), or refused by the browser.
+export async function zeilenKopieren(motor) {
+  const { text, html } = motor.verlaufKopie();
+  if (!window.isSecureContext || !navigator.clipboard?.write || typeof ClipboardItem !== 'function') {
+    return 'Verlauf_OhneZwischenablage';
+  }
+  try {
+    await navigator.clipboard.write([new ClipboardItem({
+      'text/plain': new Blob([text], { type: 'text/plain' }),
+      'text/html': new Blob([html], { type: 'text/html' }),
+    })]);
+    return 'Verlauf_Kopiert';
+  } catch {
+    return 'Verlauf_Abgelehnt';
+  }
+}
+
+// "Bild speichern …": a dialog of the page's own offers the kinds of file the desktop's save
+// dialog offers (aufbau.bildDateien), the first chosen; "Speichern" downloads the picture after
+// the current step as that kind.
+export class Bilddialog {
+  constructor(dialog, aufbau, motor) {
+    this.dialog = dialog;
+    this.aufbau = aufbau;
+    this.motor = motor;
+    dialog.querySelector('h1').textContent = aufbau.bildDateien.titel;
+    const wahl = dialog.querySelector('.wahl');
+    this.knoepfe = aufbau.bildDateien.arten.map((art, i) => {
+      const knopf = document.createElement('input');
+      knopf.type = 'radio';
+      knopf.name = 'Bilddatei';
+      knopf.id = `Bilddatei_${i}`;
+      const label = document.createElement('label');
+      label.append(knopf, art.text);
+      wahl.append(label);
+      return knopf;
+    });
+    dialog.querySelector('form').addEventListener('submit', (ereignis) => this.antwort(ereignis));
+  }
+
+  oeffnen() {
+    this.knoepfe[0].checked = true;
+    this.dialog.showModal();
+  }
+
+  get offen() {
+    return this.dialog.open;
+  }
+
+  // "Speichern" closes the dialog and saves at once; "Abbrechen" and Esc save nothing.
+  antwort(ereignis) {
+    ereignis.preventDefault();
+    this.dialog.close();
+    if (ereignis.submitter?.value !== 'speichern') {
+      return;
+    }
+    const art = this.aufbau.bildDateien.arten[this.knoepfe.findIndex((knopf) => knopf.checked)];
+    const name = `${this.motor.dateiStamm()}.${art.endung}`;
+    if (art.faktor === 0) {
+      herunterladen(this.motor.bildSvg(art.form), name, 'image/svg+xml');
+      return;
+    }
+    const canvas = document.createElement('canvas');
+    canvas.width = canvas.height = this.aufbau.bildSeite * art.faktor;
+    new Bild(canvas, this.aufbau.bildSeite).zeichnen(this.motor.bildExport(art.form));
+    canvas.toBlob((png) => herunterladen(png, name), 'image/png');
+  }
+}

@@ -1,0 +1,224 @@
+// The window "Verlauf" as a panel over the page: the table of every step since the last reset
+// and the engine's chart of the two totals, with the buttons to copy the rows and to save them
+// as CSV. Its names, texts, sizes and colours, the chart's layout and every line, text and point
+// of it come from the engine (Motor.aufbau.verlauf, Motor.verlaufDiagramm); this file only
+// builds the elements and draws what it is given. While it is open it follows every step.
+
+import { cssFarbe } from './bild.js';
+
+const kWaagrecht = { Anfang: 'left', Mitte: 'center', Ende: 'right' };
+const kSenkrecht = { Anfang: 'top', Mitte: 'middle', Ende: 'bottom' };
+
+export class VerlaufTafel {
+  // `wurzel` is the panel's template element; `aufbau` the window's description; `motor` the
+  // engine; `knoepfe` the buttons' actions, in the order of aufbau.verlauf.knoepfe.
+  constructor(wurzel, aufbau, motor, knoepfe) {
+    const v = aufbau.verlauf;
+    this.aufbau = aufbau;
+    this.motor = motor;
+    this.wurzel = wurzel;
+    wurzel.id = v.name;
+    const titel = wurzel.querySelector('.titel');
+    titel.id = `${v.name}_Titel`;
+    titel.textContent = v.titel;
+    wurzel.setAttribute('aria-labelledby', titel.id);
+    this.tabelle = wurzel.querySelector('table');
+    this.tabelle.id = v.tabelle;
+    this.tabelle.setAttribute('aria-label', v.tabelleZugang);
+    this.tabelle.tHead.rows[0].append(...aufbau.kopf.map((text) => zelle('th', text)));
+    this.koerper = this.tabelle.tBodies[0];
+    this.rollen = wurzel.querySelector('.tabelle');
+    this.canvas = wurzel.querySelector('canvas');
+    this.canvas.id = v.diagramm;
+    this.canvas.setAttribute('aria-label', v.diagrammZugang);
+    // The description is read from a hidden element, as the picture's is.
+    this.beschreibung = document.createElement('span');
+    this.beschreibung.id = `${v.diagramm}_Beschreibung`;
+    this.beschreibung.hidden = true;
+    this.canvas.after(this.beschreibung);
+    this.canvas.setAttribute('aria-describedby', this.beschreibung.id);
+    for (const knopf of wurzel.querySelectorAll('[data-knopf]')) {
+      const eintrag = v.knoepfe[knopf.dataset.knopf];
+      knopf.id = eintrag.name;
+      knopf.textContent = eintrag.text;
+      knopf.addEventListener('click', knoepfe[knopf.dataset.knopf]);
+    }
+    wurzel.style.setProperty('--verlauf-breite', `${v.groesse.breite}px`);
+    wurzel.style.setProperty('--verlauf-hoehe', `${v.groesse.hoehe}px`);
+    wurzel.style.setProperty('--diagramm-breite', `${v.diagrammMindestgroesse.breite}px`);
+    wurzel.style.setProperty('--diagramm-hoehe', `${v.diagrammMindestgroesse.hoehe}px`);
+    this.anfaenge = -1; // the history the table shows
+    new ResizeObserver(() => this.diagrammZeichnen()).observe(this.canvas);
+    this.aufloesungBeobachten();
+  }
+
+  // The chart is drawn afresh when the device pixel ratio changes (the browser's zoom, another
+  // screen), which need not change the canvas's size on the page.
+  aufloesungBeobachten() {
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+      this.diagrammZeichnen();
+      this.aufloesungBeobachten();
+    }, { once: true });
+  }
+
+  get offen() {
+    return !this.wurzel.hidden;
+  }
+
+  // Opens on the latest step, which the table then follows, and takes the focus.
+  oeffnen() {
+    this.wurzel.hidden = false;
+    this.anzeigen();
+    this.rollen.scrollTop = this.rollen.scrollHeight;
+    this.rollen.focus();
+  }
+
+  schliessen() {
+    this.wurzel.hidden = true;
+    this.meldung('');
+  }
+
+  // The program has ended: the panel closes and shows the next program's history afresh.
+  zuruecksetzen() {
+    this.schliessen();
+    this.koerper.replaceChildren();
+    this.anfaenge = -1;
+  }
+
+  // The user's zoom as a factor: the texts scale with it, and the panel, inside the viewport.
+  // A table that showed its latest row still shows it.
+  zoomSetzen(faktor) {
+    const unten = this.zeigtLetzteZeile();
+    this.wurzel.style.setProperty('--verlauf-zoom', String(faktor));
+    this.wurzel.style.fontSize = `${this.aufbau.verlauf.schrift * faktor}px`;
+    if (unten) {
+      this.rollen.scrollTop = this.rollen.scrollHeight;
+    }
+    this.diagrammZeichnen();
+  }
+
+  zeigtLetzteZeile() {
+    return this.rollen.scrollTop + this.rollen.clientHeight >= this.rollen.scrollHeight - 1;
+  }
+
+  // Takes in what the history gained since the last call: new rows are appended, after a reset
+  // the table starts over; the chart is drawn afresh. Nothing while the panel is closed.
+  anzeigen() {
+    if (!this.offen) {
+      return;
+    }
+    const unten = this.zeigtLetzteZeile();
+    let neu = this.motor.verlaufZeilen(this.koerper.rows.length);
+    if (neu.anfaenge !== this.anfaenge) {
+      this.koerper.replaceChildren();
+      this.anfaenge = neu.anfaenge;
+      neu = this.motor.verlaufZeilen(0);
+    }
+    for (const texte of neu.zeilen) {
+      const zeile = document.createElement('tr');
+      zeile.append(...texte.map((text) => zelle('td', text)));
+      this.koerper.append(zeile);
+    }
+    // New rows come into view while the view shows the latest one.
+    if (unten && neu.zeilen.length > 0) {
+      this.rollen.scrollTop = this.rollen.scrollHeight;
+    }
+    this.diagrammZeichnen();
+  }
+
+  // Shows one of the panel's messages by its element id, or none.
+  meldung(id) {
+    for (const text of this.wurzel.querySelectorAll('.meldung > *')) {
+      text.hidden = text.id !== id;
+    }
+  }
+
+  // The chart at the canvas's size on the screen, with a canvas pixel per device pixel, in the
+  // panel's font.
+  diagrammZeichnen() {
+    const breite = this.canvas.clientWidth;
+    const hoehe = this.canvas.clientHeight;
+    if (!this.offen || breite === 0 || hoehe === 0) {
+      return;
+    }
+    const dpr = window.devicePixelRatio || 1;
+    this.canvas.width = Math.round(breite * dpr);
+    this.canvas.height = Math.round(hoehe * dpr);
+    const ctx = this.canvas.getContext('2d');
+    ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+    const stil = getComputedStyle(this.wurzel);
+    const pixel = parseFloat(stil.fontSize);
+    const schrift = (skala) => `${pixel * skala}px ${stil.fontFamily}`;
+    ctx.font = schrift(1);
+    const zeile = ctx.measureText('Hg');
+    const diagramm = this.motor.verlaufDiagramm(breite, hoehe, {
+      breite: (text) => ctx.measureText(text).width,
+      zeile: () => (zeile.fontBoundingBoxAscent + zeile.fontBoundingBoxDescent) || pixel * 1.2,
+    });
+    this.beschreibung.textContent = diagramm.beschreibung;
+
+    const v = this.aufbau.verlauf;
+    ctx.fillStyle = cssFarbe(this.aufbau.farben.grund);
+    ctx.fillRect(0, 0, breite, hoehe);
+    const rechteck = ([x, y, b, h]) => {
+      ctx.beginPath();
+      ctx.rect(x, y, b, h);
+      ctx.clip();
+    };
+    for (const tafel of diagramm.tafeln) {
+      ctx.save();
+      rechteck(tafel.aussen);
+      ctx.lineWidth = 1;
+      for (const [x1, y1, x2, y2, farbe, gestrichelt] of tafel.linien) {
+        ctx.strokeStyle = cssFarbe(farbe);
+        ctx.setLineDash(gestrichelt ? v.strichmuster : []);
+        ctx.beginPath();
+        ctx.moveTo(x1, y1);
+        ctx.lineTo(x2, y2);
+        ctx.stroke();
+      }
+      ctx.setLineDash([]);
+      for (const text of tafel.texte) {
+        ctx.font = schrift(text.skala);
+        ctx.fillStyle = cssFarbe(text.farbe);
+        ctx.textAlign = kWaagrecht[text.waagrecht];
+        ctx.textBaseline = kSenkrecht[text.senkrecht];
+        ctx.fillText(text.text, text.x, text.y);
+      }
+      reiheZeichnen(ctx, tafel.reihe, v, rechteck);
+      ctx.restore();
+    }
+  }
+}
+
+// Each piece and each dot stroked on its own, with round caps, as the desktop draws them.
+function reiheZeichnen(ctx, reihe, v, rechteck) {
+  rechteck(reihe.rahmen);
+  const farbe = cssFarbe(reihe.farbe);
+  ctx.strokeStyle = farbe;
+  ctx.fillStyle = farbe;
+  ctx.lineWidth = v.reihenBreite;
+  ctx.lineCap = 'round';
+  ctx.lineJoin = 'round';
+  const p = reihe.punkte;
+  for (let i = 0; i < p.length; i += 2) {
+    if (i > 0) {
+      ctx.beginPath();
+      ctx.moveTo(p[i - 2], p[i - 1]);
+      ctx.lineTo(p[i], p[i + 1]);
+      ctx.stroke();
+    }
+    if (reihe.mitPunkten) {
+      ctx.beginPath();
+      ctx.arc(p[i], p[i + 1], v.punktRadius, 0, 2 * Math.PI);
+      ctx.fill();
+      ctx.stroke();
+    }
+  }
+}
+
+function zelle(art, text) {
+  const element = document.createElement(art);
+  element.textContent = text;
+  return element;
+}
