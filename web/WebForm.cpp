@@ -8,7 +8,6 @@
 #include "form/Arbeitsblatt.h"
 #include "form/Exportdateien.h"
 #include "form/Fenster.h"
-#include "form/LupenDateien.h"
 #include "form/PlatformError.h"
 #include "form/UserAction.h"
 #include "form/VerlaufDiagramm.h"
@@ -532,13 +531,7 @@ std::string lupenAufbauJson()
         json.feld("nummer").zahl(static_cast<int>(e.befehl)).roh(",");
         json.feld("aktion").wahr(istLupenAktion(e.befehl)).roh("}");
     }
-    json.roh("],").feld("dateien").roh("[");
-    for (const LupenDatei& datei : kLupenDateien) {
-        json.roh(&datei == &kLupenDateien.front() ? "{" : ",{");
-        json.feld("name").text(datei.name).roh(",").feld("text").text(lupenDateiText(datei)).roh(",");
-        json.feld("faktor").zahl(datei.faktor).roh(",").feld("endung").text(datei.endung).roh("}");
-    }
-    json.roh("]}");
+    json.roh("],").feld("bildDateien").zahl(static_cast<long long>(kLupenBildDateien)).roh("}");
     return json.fertig();
 }
 

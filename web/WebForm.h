@@ -58,8 +58,8 @@ std::string zustandJson(const WebProgram& program);
 std::string arbeitsblattJson(const WebProgram& program);
 // The magnifier's panel (form/Lupe.h): its title and size, every element of kLupenElemente
 // with its place, look, start text, command and key, the commands by name with whether the
-// Lupe carries them out, the view's side and colours, the explanation's inner margin, and the
-// kinds of file it saves.
+// Lupe carries them out, the view's side and colours, the explanation's inner margin, and how
+// many of the picture's kinds of file it offers (the first of aufbauJson's bildDateien).
 std::string lupenAufbauJson();
 // What every element of the panel shows now (Lupe::zustand, in the order of kLupenElemente),
 // the name a saved file is given, without its suffix, and the Lupe's centre (rounded to

@@ -7,6 +7,7 @@
 
 import { kuerzelVon, platzieren } from './ansicht.js';
 import { cssFarbe } from './bild.js';
+import { herunterladen } from './speichern.js';
 
 // The element of each kind of kLupenElemente, in the panel `aufbau` (Motor.lupenAufbau).
 function lupenElement(eintrag, aufbau) {
@@ -86,9 +87,9 @@ export class Lupenfenster {
   // Builds the panel into `wurzel` from the template #LupenVorlage and `motor.lupenAufbau`,
   // hidden; `ansicht` is the main window (Ansicht), whose picture's clicks set the centre and
   // whose scale the panel follows. `behandeln(handler)` runs a handler of the engine as
-  // main.js does, then shows every state. `dateiWahl` (a Wahldialog of motor.lupenAufbau.dateien)
-  // asks for the kind of file to save.
-  constructor(wurzel, motor, ansicht, behandeln, dateiWahl) {
+  // main.js does, then shows every state. `bilddialog` (speichern.js) asks for the kind of file
+  // to save.
+  constructor(wurzel, motor, ansicht, behandeln, bilddialog) {
     this.motor = motor;
     this.aufbau = motor.lupenAufbau;
     this.ansicht = ansicht;
@@ -169,7 +170,7 @@ export class Lupenfenster {
       this.oeffnen();
     });
 
-    this.dateiWahl = dateiWahl;
+    this.bilddialog = bilddialog;
     wurzel.append(vorlage);
     this.einpassen = this.einpassen.bind(this);
     ansicht.beimEinpassen.push(this.einpassen);
@@ -273,34 +274,24 @@ export class Lupenfenster {
     this.zeichnen();
   }
 
-  // "Bild speichern …": the kinds of file in a dialog, then the view as PNG, drawn afresh at
-  // the chosen resolution, or as the engine's SVG, named as the engine names it.
+  // "Bild speichern …": the picture's first kinds of file in its dialog, then the view as PNG,
+  // drawn afresh at the chosen resolution, or as the engine's SVG, named as the engine names it.
   async speichern() {
-    const wahl = await this.dateiWahl.fragen();
-    if (wahl === null) {
+    const art = await this.bilddialog.fragen(this.aufbau.bildDateien);
+    if (art === null) {
       return;
     }
-    const datei = this.aufbau.dateien[wahl];
-    const name = `${this.zustand.dateiname}.${datei.endung}`;
-    if (datei.faktor === 0) {
-      Lupenfenster.#herunterladen(new Blob([this.motor.lupeSvg()], { type: 'image/svg+xml' }), name);
+    const name = `${this.zustand.dateiname}.${art.endung}`;
+    if (art.faktor === 0) {
+      herunterladen(this.motor.lupeSvg(), name, 'image/svg+xml');
       return;
     }
     const canvas = document.createElement('canvas');
-    canvas.width = canvas.height = this.aufbau.seite * datei.faktor;
-    umrissZeichnen(canvas, this.aufbau, this.motor.lupeBild(datei.faktor));
+    canvas.width = canvas.height = this.aufbau.seite * art.faktor;
+    umrissZeichnen(canvas, this.aufbau, this.motor.lupeBild(art.faktor));
     // The engine now holds the saved view's outline: the panel's is made again.
     this.zeichnen(true);
-    canvas.toBlob((blob) => Lupenfenster.#herunterladen(blob, name), 'image/png');
-  }
-
-  // Hands `blob` to the browser as a download named `name`.
-  static #herunterladen(blob, name) {
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(blob);
-    a.download = name;
-    a.click();
-    setTimeout(() => URL.revokeObjectURL(a.href));
+    canvas.toBlob((png) => herunterladen(png, name), 'image/png');
   }
 
   abbauen() {

@@ -26,7 +26,6 @@ let bilddialog = null; // the choice of the picture's file
 const uhr = new Uhr(() => behandeln(() => motor.tick()));
 const fehlerDialog = document.getElementById('Fehlermeldung');
 let druckWahl = null; // the print dialog's choice of the picture's form
-let lupenWahl = null; // the choice of the magnifier's kind of file
 
 // The browser's separators for its language, as the engine's raw settings: null where they
 // cannot be read, "" where the language writes none. The engine decides what is usable.
@@ -95,7 +94,7 @@ function programmStarten() {
   uhr.neueGeneration();
   const fehler = motor.start();
   ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau, motor.zustand(), motor);
-  lupe = new Lupenfenster(document.getElementById('Seite'), motor, ansicht, behandeln, lupenWahl);
+  lupe = new Lupenfenster(document.getElementById('Seite'), motor, ansicht, behandeln, bilddialog);
   ansicht.vollbildSetzen(Boolean(document.fullscreenElement));
   verlauf.zoomSetzen(ansicht.zoomFaktor);
   elementeVerbinden();
@@ -187,7 +186,7 @@ function menuEintrag(eintrag) {
     verlauf.oeffnen();
     break;
   case 'BildSpeichern':
-    bilddialog.oeffnen();
+    bilddialog.speichern();
     break;
   case 'Drucken':
     druckDialogOeffnen();
@@ -451,7 +450,6 @@ async function seiteStarten() {
   blatt = new Arbeitsblatt(document.getElementById('Arbeitsblatt'), motor.aufbau);
   window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor.arbeitsblatt()) : blatt.leeren()));
   druckWahl = new Wahldialog(document.getElementById('Druckdialog'), motor.aufbau.bildformen);
-  lupenWahl = new Wahldialog(document.getElementById('LupenSpeichern'), motor.lupenAufbau.dateien);
   verlauf = new VerlaufTafel(document.querySelector('.verlauf'), motor.aufbau, motor, verlaufKnoepfe());
   document.getElementById('Verlauf_Schliessen').addEventListener('click', () => verlauf.schliessen());
   bilddialog = new Bilddialog(document.getElementById('Bilddialog'), motor.aufbau, motor);

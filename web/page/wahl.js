@@ -26,9 +26,12 @@ export class Wahldialog {
     dialog.addEventListener('close', () => this.schliessen(null));
   }
 
-  // Opens the dialog with the first choice chosen; resolves to the index of the choice taken,
-  // or null where the user cancelled.
-  fragen() {
+  // Opens the dialog with its first `anzahl` choices, the others hidden, and the first chosen;
+  // resolves to the index of the choice taken, or null where the user cancelled.
+  fragen(anzahl = this.knoepfe.length) {
+    this.knoepfe.forEach((knopf, i) => {
+      knopf.parentElement.hidden = i >= anzahl;
+    });
     this.knoepfe[0].checked = true;
     this.dialog.showModal();
     return new Promise((antwort) => {
