@@ -137,8 +137,12 @@ export class Lupenfenster {
       }
     });
     this.form.addEventListener('click', (ereignis) => {
+      // The label's click has reached its radio button, which a browser focuses during that
+      // click or (WebKit) after it.
       if (ereignis.target.matches('input')) {
-        mausAufWahl = false; // the label's click has reached its radio button
+        setTimeout(() => {
+          mausAufWahl = false;
+        });
       }
     });
     this.form.addEventListener('focusin', (ereignis) => {
