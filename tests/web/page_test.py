@@ -17,10 +17,8 @@ import functools
 import http.server
 import json
 import pathlib
-import struct
 import subprocess
 import sys
-import tempfile
 import threading
 import unittest
 
@@ -384,172 +382,15 @@ class History(Page):
                          'Dieser Browser lässt die Seite nichts in die Zwischenablage legen.')
 
 
-# The native driver's files the magnifier's saved files must equal (make_golden.sh).
-LUPE_GOLDEN = pathlib.Path(__file__).resolve().parent / 'golden'
-
-# Compares the magnifier's view with the outline the engine gives for it (view units, filled
-# by the even-odd rule): about 60 x 60 pixels spread over the canvas, each further than two
-# units from the outline, must be exactly cream inside and maroon outside. Returns [wrong,
-# checked, inside].
-LUPE_PIXELS_JS = r'''
-const [innenFarbe, aussenFarbe] = arguments;
-const p = zackensternTest.lupenUmriss();
-const canvas = document.getElementById('Lupe_Ansicht');
-const k = canvas.width / 504, schritt = Math.floor(canvas.width / 60);
-const daten = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-const n = p.length / 2;
-let falsch = 0, geprueft = 0, drinnen = 0;
-for (let j = schritt >> 1; j < canvas.height; j += schritt) {
-  for (let i = schritt >> 1; i < canvas.width; i += schritt) {
-    const x = (i + 0.5) / k, y = (j + 0.5) / k;
-    let innen = false, abstand = Infinity;
-    for (let a = 0; a < n; ++a) {
-      const b = (a + 1) % n, x1 = p[2 * a], y1 = p[2 * a + 1], dx = p[2 * b] - x1, dy = p[2 * b + 1] - y1;
-      if ((y1 <= y) !== (y1 + dy <= y) && x < x1 + (y - y1) * dx / dy) innen = !innen;
-      const t = dx || dy ? Math.max(0, Math.min(1, ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy))) : 0;
-      abstand = Math.min(abstand, Math.hypot(x - x1 - t * dx, y - y1 - t * dy));
-    }
-    if (abstand < 2) continue;
-    ++geprueft;
-    drinnen += innen;
-    const q = 4 * (j * canvas.width + i), soll = innen ? innenFarbe : aussenFarbe;
-    if (daten[q] !== soll[0] || daten[q + 1] !== soll[1] || daten[q + 2] !== soll[2]) ++falsch;
-  }
-}
-return [falsch, geprueft, drinnen];
-'''
-
-# Every element of the magnifier's description as the page built it, beside its entry and the
-# state the engine gives it; places relative to the panel's client area.
-LUPE_ELEMENTS_JS = r'''
-const aufbau = zackensternTest.lupenAufbau();
-const zustand = zackensternTest.lupe();
-const grund = document.getElementById(aufbau.name).getBoundingClientRect();
-return aufbau.elemente.map((e, i) => {
-  const element = document.getElementById(e.name);
-  const box = element.getBoundingClientRect();
-  const stil = getComputedStyle(element);
-  return {
-    eintrag: e, soll: zustand.elemente[i],
-    platz: [box.left - grund.left, box.top - grund.top, box.width, box.height],
-    schrift: [stil.fontSize, stil.fontWeight], farbe: stil.backgroundColor,
-    text: (element.querySelector('span') ?? element).textContent,
-    zugang: element.getAttribute('aria-label'),
-    kuerzel: (element.querySelector('input') ?? element).getAttribute('aria-keyshortcuts'),
-    disabled: element.disabled, checked: element.querySelector('input')?.checked,
-  };
-});
-'''
-
-
 class Magnifier(Page):
-    """The magnifier ("Lupe"): a panel over the page, built from the engine's description,
-    driven by its Lupe and drawn from the outline the engine computes for the view."""
+    """The magnifier ("Lupe") at device pixel ratios and on touch screens that only DevTools
+    emulate; what every engine shows is in cases.mjs."""
 
     def lupe(self):
         return self.js('return zackensternTest.lupe()')
 
-    def lupe_text(self, name):
-        return self.js('const e = document.getElementById(arguments[0]); return (e.querySelector("span") ?? e).textContent',
-                       name)
-
-    def picture_click(self, dx, dy):
-        """A click `dx`, `dy` CSS pixels from the middle of the main picture: at the default
-        viewport the picture has its own size, so this is the point (252 + dx, 252 + dy)."""
-        ActionChains(self.browser).move_to_element_with_offset(self.element('Image1'), dx, dy).click().perform()
-
     def lupe_scale(self):
         return float(self.js('return document.querySelector(".lupenfenster .form").style.zoom'))
-
-    def test_opened_by_f4_the_menu_and_the_picture_closed_by_esc_and_its_button(self):
-        self.assertFalse(self.shown('Lupe'))
-        self.key(Keys.F4)
-        self.assertTrue(self.shown('Lupe'))
-        self.assertTrue(self.js('return document.activeElement.closest(".lupenfenster") !== null'))
-        self.key(Keys.ESCAPE) # closes the panel; the program goes on
-        self.assertFalse(self.shown('Lupe'))
-        self.assertTrue(self.shown('Form1'))
-        self.click('MainMenu_Spiel')
-        self.assertEqual(self.element('MainMenu_SpielLupe').get_attribute('aria-keyshortcuts'), 'F4')
-        self.click('MainMenu_SpielLupe')
-        self.assertTrue(self.shown('Lupe'))
-        self.js('document.querySelector(".lupenfenster .schliessen").click()')
-        self.assertFalse(self.shown('Lupe'))
-        # A click in the picture opens the panel on that point; so does another one after Esc.
-        for dx, dy in ((0, -246), (40, -100)):
-            self.picture_click(dx, dy)
-            self.assertTrue(self.shown('Lupe'))
-            state = self.lupe()
-            self.assertEqual([state['mitteX'], state['mitteY'], state['stufe']], [252 + dx, 252 + dy, 0])
-            self.key(Keys.ESCAPE)
-        # A click in the view moves the centre there: at 3^k, a CSS pixel of the view is
-        # 1 / (scale * 3^k) pixels of the picture.
-        self.key(Keys.F4)
-        for stufe in (0, 2):
-            while self.lupe()['stufe'] < stufe:
-                self.key('+')
-            before = self.lupe()
-            ActionChains(self.browser).move_to_element_with_offset(self.element('Lupe_Ansicht'), 60, -30).click().perform()
-            after = self.lupe()
-            unit = 1 / (self.lupe_scale() * 3 ** stufe)
-            self.assertAlmostEqual(after['mitteX'] - before['mitteX'], 60 * unit, delta=unit)
-            self.assertAlmostEqual(after['mitteY'] - before['mitteY'], -30 * unit, delta=unit)
-
-    def test_every_element_is_built_as_the_description_says(self):
-        self.key(Keys.F4)
-        scale = self.lupe_scale()
-        elements = self.js(LUPE_ELEMENTS_JS)
-        self.assertEqual(len(elements), 10)
-        for e in elements:
-            entry, state, name = e['eintrag'], e['soll'], e['eintrag']['name']
-            for got, want in zip(e['platz'], (entry['x'], entry['y'], entry['breite'], entry['hoehe'])):
-                self.assertAlmostEqual(got / scale, want, delta=0.5, msg=name)
-            colour = entry['farbe']
-            self.assertEqual(e['farbe'], f'rgb({colour & 0xff}, {colour >> 8 & 0xff}, {colour >> 16 & 0xff})', name)
-            if entry['art'] not in ('Grund', 'Ansicht'):
-                self.assertEqual(e['schrift'], [f"{entry['schrift']}px", '700' if entry['fett'] else '400'], name)
-                self.assertEqual(e['text'], state['text'], name)
-            if entry['art'] == 'Knopf':
-                self.assertEqual(e['disabled'], not state['aktiv'], name)
-            if entry['art'] == 'Wahl':
-                self.assertEqual(e['checked'], state['gewaehlt'], name)
-            if entry['art'] != 'Grund':
-                self.assertEqual(e['zugang'], entry['zugang'] or None, name)
-                if entry.get('taste'):
-                    self.assertEqual(e['kuerzel'], ('Control+' if entry['strg'] else '') + entry['aria'], name)
-        # The panel's title and name, its close button's key, the view's description.
-        panel = self.js('''const p = document.querySelector('.lupenfenster');
-                           return [p.querySelector('.titel').textContent, p.getAttribute('aria-label'),
-                                   p.querySelector('.schliessen').getAttribute('aria-keyshortcuts')]''')
-        self.assertEqual(panel, ['Lupe – Zackenstern', 'Lupe – Zackenstern', 'Escape'])
-        self.assertEqual(self.text(self.element('Lupe_Ansicht').get_attribute('aria-describedby')),
-                         'Ausschnitt der Grenzfigur, 1-fach vergrößert')
-        self.assertEqual(self.element('Lupe_Erklaerung').value_of_css_property('padding-left'),
-                         f"{self.js('return zackensternTest.lupenAufbau().erklaerungRand')}px")
-
-    def test_factor_keys_and_limits(self):
-        self.key(Keys.F4)
-        self.assertEqual(self.text('Lupe_Vergroesserung'), 'Vergrößerung: 3^0 = 1-fach')
-        self.assertFalse(self.element('Lupe_Vergroessern').get_attribute('disabled'))
-        self.assertTrue(self.element('Lupe_Verkleinern').get_attribute('disabled'))
-        self.key('-') # at 1 already: nothing
-        self.key('+')
-        self.assertEqual(self.text('Lupe_Vergroesserung'), 'Vergrößerung: 3^1 = 3-fach')
-        self.assertFalse(self.element('Lupe_Verkleinern').get_attribute('disabled'))
-        self.click('Lupe_Verkleinern')
-        self.assertEqual(self.lupe()['stufe'], 0)
-        for _ in range(20):
-            self.key('+')
-        self.assertEqual(self.text('Lupe_Vergroesserung'), 'Vergrößerung: 3^20 = 3.486.784.401-fach')
-        for press in range(12): # one more than the largest factor
-            self.click('Lupe_Vergroessern') if press < 5 else self.key('+')
-        self.assertEqual(self.lupe()['stufe'], 31)
-        self.assertTrue(self.element('Lupe_Vergroessern').get_attribute('disabled'))
-        # Ctrl with + is the page's zoom, not the magnifier's: the panel grows with the window.
-        scale = self.lupe_scale()
-        self.key('=', Keys.CONTROL)
-        self.assertEqual(self.lupe()['stufe'], 31)
-        self.assertAlmostEqual(self.lupe_scale(), scale * 1.25, delta=1e-4)
 
     def test_view_is_drawn_at_device_pixels_as_the_engine_outlines_it(self):
         for width in (1025, 1024): # a new size makes the browser take the new ratio
@@ -559,7 +400,7 @@ class Magnifier(Page):
         # Near the top corner of the start triangle, (252, 12); then on it, the nearest corner
         # of step 1.
         self.key(Keys.SPACE)
-        self.picture_click(5, -235)
+        ActionChains(self.browser).move_to_element_with_offset(self.element('Image1'), 5, -235).click().perform()
         self.click('Lupe_WahlSchritt')
         self.click('Lupe_Ecke')
         state = self.lupe()
@@ -571,7 +412,7 @@ class Magnifier(Page):
         def check(what):
             with self.subTest(what):
                 self.assertEqual(self.js('return Lupe_Ansicht.width'), round(504 * 2 * self.lupe_scale()))
-                wrong, checked, inside = self.js(LUPE_PIXELS_JS, CREAM, MAROON)
+                wrong, checked, inside = self.page('(t) => t.lupePixels()')
                 self.assertEqual(wrong, 0, f'{wrong} of {checked} pixels')
                 self.assertGreater(checked, 1500)
                 self.assertTrue(0.1 * checked < inside < 0.9 * checked, f'{inside} of {checked} inside')
@@ -583,69 +424,6 @@ class Magnifier(Page):
         self.click('Lupe_WahlSchritt')
         self.key('-')
         check('step 3, 3^3')
-
-    def test_follows_steps_and_a_new_start(self):
-        self.key(Keys.F4)
-        self.click('Lupe_WahlSchritt')
-        self.assertEqual(self.lupe_text('Lupe_WahlSchritt'), 'Schritt 0')
-        self.assertTrue(self.js('return Lupe_WahlSchritt.querySelector("input").checked'))
-        self.assertTrue(self.element('Lupe_Ecke').get_attribute('disabled')) # step 0 has no corner
-        centre = ('return Array.from(Lupe_Ansicht.getContext("2d").getImageData(Lupe_Ansicht.width / 2, '
-                  'Lupe_Ansicht.height / 2, 1, 1).data).slice(0, 3)')
-        self.assertEqual(self.js(centre), list(MAROON))
-        # The main window's keys still act while the panel is open; the panel follows.
-        self.key(Keys.SPACE)
-        self.assertEqual(self.lupe_text('Lupe_WahlSchritt'), 'Schritt 1')
-        self.assertTrue(self.lupe_text('Lupe_Erklaerung').startswith('Schritt 1 besteht aus geraden Kanten'))
-        self.assertFalse(self.element('Lupe_Ecke').get_attribute('disabled'))
-        self.assertEqual(self.js(centre), list(CREAM)) # (252, 252) lies inside the triangle
-        self.key(Keys.F2)
-        self.assertEqual(self.lupe_text('Lupe_WahlSchritt'), 'Schritt 0')
-        self.assertEqual(self.js(centre), list(MAROON))
-        self.click('Lupe_WahlGrenzfigur')
-        self.assertEqual(self.js(centre), list(CREAM))
-
-    def test_saves_the_drivers_svg_and_png_at_its_resolution(self):
-        with tempfile.TemporaryDirectory() as folder:
-            self.browser.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': folder})
-
-            def save(choice, name):
-                self.click('Lupe_Speichern')
-                self.click(choice)
-                self.click('LupenSpeichern_Speichern')
-                path = pathlib.Path(folder) / name
-                WebDriverWait(self.browser, 10).until(lambda b: path.exists())
-                self.assertFalse(self.shown('LupenSpeichern'))
-                return path.read_bytes()
-
-            self.picture_click(0, -246) # the centre (252, 6)
-            for _ in range(3):
-                self.key('+')
-            # Ctrl+S asks for the kind of file, PNG at the view's size chosen; Esc asks no more.
-            self.key('s', Keys.CONTROL)
-            self.assertTrue(self.shown('LupenSpeichern'))
-            self.assertEqual(self.js('''return [...LupenSpeichern.querySelectorAll('[type=radio]')]
-                                          .map((k) => [k.id, k.labels[0].textContent, k.checked]);'''),
-                             [['LupenDatei_Png1x', 'PNG-Bild, 504 × 504 Pixel', True],
-                              ['LupenDatei_Png2x', 'PNG-Bild, 1008 × 1008 Pixel', False],
-                              ['LupenDatei_Png4x', 'PNG-Bild, 2016 × 2016 Pixel', False],
-                              ['LupenDatei_Svg', 'SVG-Vektorgrafik', False]])
-            self.key(Keys.ESCAPE)
-            self.assertFalse(self.shown('LupenSpeichern'))
-            self.assertTrue(self.shown('Lupe'))
-            self.assertEqual(save('LupenDatei_Svg', 'zackenstern-lupe-grenzfigur-3hoch3.svg'),
-                             (LUPE_GOLDEN / 'lupe-grenzfigur.svg').read_bytes())
-            for _ in range(4):
-                self.key(Keys.SPACE)
-            self.click('Lupe_WahlSchritt')
-            self.assertEqual(save('LupenDatei_Svg', 'zackenstern-lupe-schritt-4-3hoch3.svg'),
-                             (LUPE_GOLDEN / 'lupe-schritt-4.svg').read_bytes())
-            png = save('LupenDatei_Png2x', 'zackenstern-lupe-schritt-4-3hoch3.png')
-            self.assertEqual(png[:8], b'\x89PNG\r\n\x1a\n')
-            self.assertEqual(struct.unpack('>II', png[16:24]), (1008, 1008))
-            # The panel's own view is drawn again after the file's.
-            wrong, checked, _ = self.js(LUPE_PIXELS_JS, CREAM, MAROON)
-            self.assertEqual(wrong, 0, f'{wrong} of {checked} pixels')
 
     def test_fits_phones_and_small_and_large_screens_and_takes_taps(self):
         # The largest screen shows the whole figure refined for the finest device pixels, in
