@@ -95,8 +95,9 @@ function programmStarten() {
   const fehler = motor.start();
   ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau, motor.zustand(), motor);
   lupe = new Lupenfenster(document.getElementById('Seite'), motor, ansicht, behandeln, bilddialog);
+  // The panel "Verlauf" follows the zoom step, whenever the window is laid out afresh.
+  ansicht.beimEinpassen.push(() => verlauf.zoomSetzen(ansicht.zoomFaktor));
   ansicht.vollbildSetzen(Boolean(document.fullscreenElement));
-  verlauf.zoomSetzen(ansicht.zoomFaktor);
   elementeVerbinden();
   anzeigen();
   if (fehler) {
@@ -195,24 +196,18 @@ function menuEintrag(eintrag) {
     lupe.oeffnen();
     break;
   case 'Groesser':
-    zoomSetzen(motor.groessereStufe(ansicht.zoom));
+    ansicht.zoomSetzen(motor.groessereStufe(ansicht.zoom));
     break;
   case 'Kleiner':
-    zoomSetzen(motor.kleinereStufe(ansicht.zoom));
+    ansicht.zoomSetzen(motor.kleinereStufe(ansicht.zoom));
     break;
   case 'Originalgroesse':
-    zoomSetzen(motor.aufbau.zoomStart);
+    ansicht.zoomSetzen(motor.aufbau.zoomStart);
     break;
   case 'Vollbild':
     vollbildUmschalten();
     break;
   }
-}
-
-// The zoom step in percent: the layout and the panel "Verlauf" follow it.
-function zoomSetzen(zoom) {
-  ansicht.zoomSetzen(zoom);
-  verlauf.zoomSetzen(ansicht.zoomFaktor);
 }
 
 // The panel's buttons: "Kopieren" and "Als CSV speichern …", in the order of the description.
@@ -264,9 +259,6 @@ function vollbildHinweisBauen(hinweis, aufbau) {
 function vollbildGeaendert() {
   const vollbild = Boolean(document.fullscreenElement);
   ansicht?.vollbildSetzen(vollbild);
-  if (ansicht) {
-    verlauf.zoomSetzen(ansicht.zoomFaktor);
-  }
   const hinweis = document.getElementById('VollbildHinweis');
   clearTimeout(hinweisUhr);
   hinweis.classList.remove('verblasst');
