@@ -1210,6 +1210,18 @@ const described = [
       }),
     ]),
   },
+  {
+    // A browser that cannot unpack the engine says why in German, and names the versions.
+    name: 'without DecompressionStream, a German message',
+    steps: [
+      open({ before: () => { delete globalThis.DecompressionStream; } }),
+      page((t) => {
+        t.ok(t.shown('BrowserZuAlt'), 'message shown');
+        t.ok(t.text('BrowserZuAlt').includes('zu alt') && t.text('BrowserZuAlt').includes('Safari ab 16.4'), 'message');
+        t.equal([t.shown('Form1'), t.shown('OhneWasm')], [false, false], 'window and the other message shown');
+      }),
+    ],
+  },
 ];
 
 export const cases = described.map((c) => (c.steps[0].op === 'open' ? c : { ...c, steps: [open(c), ...c.steps] }));

@@ -423,6 +423,12 @@ async function seiteStarten() {
     hinweisZeigen('OhneWasm');
     return;
   }
+  // The page carries the engine compressed and unpacks it with DecompressionStream, which
+  // browsers before 2023 lack (Safari before 16.4, Firefox before 113).
+  if (typeof DecompressionStream !== 'function') {
+    hinweisZeigen('BrowserZuAlt');
+    return;
+  }
   try {
     motor = await Motor.laden(uhr);
   } catch (fehler) {
