@@ -128,26 +128,18 @@ export class Lupenfenster {
 
     // A mouse's click on a button or a choice leaves the focus where it was, as on the main
     // window, so that Space still does a step; Tab still reaches them. A click on a choice's
-    // label focuses its radio button all the same: the focus goes back at once.
-    let mausAufWahl = false;
+    // label would focus its radio button (in WebKit only after the click): the label's click
+    // clicks the radio button from here instead, which checks it without focusing it.
     this.form.addEventListener('mousedown', (ereignis) => {
       if (ereignis.target.closest('.knopf, .wahl')) {
         ereignis.preventDefault();
-        mausAufWahl = Boolean(ereignis.target.closest('.wahl'));
       }
     });
     this.form.addEventListener('click', (ereignis) => {
-      // The label's click has reached its radio button, which a browser focuses during that
-      // click or (WebKit) after it.
-      if (ereignis.target.matches('input')) {
-        setTimeout(() => {
-          mausAufWahl = false;
-        });
-      }
-    });
-    this.form.addEventListener('focusin', (ereignis) => {
-      if (mausAufWahl) {
-        (ereignis.relatedTarget ?? this.fenster).focus();
+      const knopf = ereignis.target.closest('.wahl')?.querySelector('input');
+      if (knopf && ereignis.target !== knopf) {
+        ereignis.preventDefault();
+        knopf.click();
       }
     });
 
