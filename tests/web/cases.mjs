@@ -536,6 +536,7 @@ const described = [
         t.equal([t.shown('Form1'), t.shown('Beendet')], [false, true], 'ended');
         t.equal(t.text('Beendet').split(/\s+/).filter(Boolean), ['Zackenstern', 'wurde', 'beendet.', 'Neu', 'starten'],
                 'notice');
+        t.ok(t.box('Beendet').bottom < innerHeight, 'notice in view');
         t.equal(zackensternTest.uhr.faellig.size, 0, 'timers running');
       }),
       click('NeuStarten'),
@@ -1206,6 +1207,7 @@ const described = [
       page((t) => {
         t.ok(t.shown('OhneWasm'), 'message shown');
         t.ok(t.text('OhneWasm').includes('WebAssembly'), 'message');
+        t.ok(t.box('OhneWasm').bottom < innerHeight, 'message in view');
         t.equal(t.shown('Form1'), false, 'window shown');
       }),
     ]),
@@ -1218,6 +1220,7 @@ const described = [
       page((t) => {
         t.ok(t.shown('BrowserZuAlt'), 'message shown');
         t.ok(t.text('BrowserZuAlt').includes('zu alt') && t.text('BrowserZuAlt').includes('Safari ab 16.4'), 'message');
+        t.ok(t.box('BrowserZuAlt').bottom < innerHeight, 'message in view');
         t.equal([t.shown('Form1'), t.shown('OhneWasm')], [false, false], 'window and the other message shown');
       }),
     ],
