@@ -115,6 +115,9 @@ std::optional<LupenEcke> naechsteEcke(const LupenSicht& sicht);
 // widened view as the polygon where the view lies wholly inside), numbers as lupenZahl writes
 // them, UTF-8. The same bytes on every processor.
 std::string lupenSvg(const LupenSicht& sicht);
+// The device pixels per view unit of the view a front end saves as SVG: one, whatever the
+// screen, so that the same view gives the same bytes in the window, the page and the driver.
+inline constexpr double kLupenSvgGeraetepixel = 1;
 
 // A view coordinate as lupenSvg writes it: the nearest multiple of 1/1000 (ties to even),
 // with a full stop and exactly three decimals, a minus sign only before a nonzero value

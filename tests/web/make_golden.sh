@@ -10,6 +10,9 @@
 #                   user makes it: "Automatik" twice shows the step label again, then a click
 #   verlauf-de-DE.csv  de-DE, the history after nine steps as "Als CSV speichern …" writes it
 #   schritt-3.svg   the picture after three steps as "Bild speichern …" writes the SVG
+#   lupe-grenzfigur.svg, lupe-schritt-4.svg
+#                   the magnifier's view centred on (252, 6) at 3^3, of the limit figure and,
+#                   after four steps, of step 4: what the page saves after a click there
 # usage: tests/web/make_golden.sh DRIVER   (build/test/headless/zackenstern-headless)
 set -euo pipefail
 driver=$1
@@ -40,3 +43,5 @@ long_run | "$driver" >"$golden/long-run.out"
 
 { steps . ,; printf 'table %s\n' "$golden/verlauf-de-DE.csv"; } | "$driver" >/dev/null
 printf 'locale "." ","\nstep\nstep\nstep\npicture %s\n' "$golden/schritt-3.svg" | "$driver"
+printf 'lupe 252 6 3 grenzfigur %s\nstep\nstep\nstep\nstep\nlupe 252 6 3 schritt %s\n' \
+  "$golden/lupe-grenzfigur.svg" "$golden/lupe-schritt-4.svg" | "$driver" >/dev/null

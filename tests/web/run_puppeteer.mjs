@@ -99,7 +99,7 @@ class Browser {
   }
 
   async key({ keys }) {
-    const parts = keys.endsWith('++') ? [...keys.slice(0, -2).split('+'), '+'] : keys.split('+');
+    const parts = keys.endsWith('+') ? [...keys.slice(0, -1).split('+').filter(Boolean), '+'] : keys.split('+');
     const key = parts.pop();
     for (const modifier of parts) {
       await this.tab.keyboard.down(modifier);

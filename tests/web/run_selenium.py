@@ -148,7 +148,7 @@ class Browser:
         self.pointer(interaction.POINTER_MOUSE, id, 0)
 
     def key(self, keys):
-        *modifiers, key = [*keys[:-2].split('+'), '+'] if keys.endswith('++') else keys.split('+')
+        *modifiers, key = [*filter(None, keys[:-1].split('+')), '+'] if keys.endswith('+') else keys.split('+')
         chain = ActionChains(self.driver)
         for modifier in modifiers:
             chain.key_down(selenium_key(modifier))
