@@ -20,15 +20,6 @@ constexpr Extended kDimension = 1.261859507142914874_ext;
 // shorter ones, which need more than 18 decimals for them, as a power of ten.
 constexpr int kKleinsteZehnerpotenzAusgeschrieben = -12;
 
-// 3^k, exact up to k = 40.
-Extended dreierpotenz(int k)
-{
-    Extended p = 1;
-    for (int i = 0; i < k; ++i) {
-        p *= 3;
-    }
-    return p;
-}
 
 std::string hoch3(int k)
 {
@@ -37,7 +28,7 @@ std::string hoch3(int k)
 
 std::string fachText(int stufe, const Trennzeichen& t)
 {
-    return Zahltext(dreierpotenz(stufe), 18, 0, t) + "-fach";
+    return Zahltext(lupenFaktor(stufe), 18, 0, t) + "-fach";
 }
 
 // `v` > 0 with four significant digits: "0,004115", or "3,935 · 10^-13" below
@@ -85,7 +76,7 @@ std::string laengeText(int k, const Trennzeichen& t)
     if (k == 0) {
         return "1\u00A0m";
     }
-    return "1/" + hoch3(k) + "\u00A0m\u00A0≈\u00A0" + vierStellen(Extended(1) / dreierpotenz(k), t) + "\u00A0m";
+    return "1/" + hoch3(k) + "\u00A0m\u00A0≈\u00A0" + vierStellen(Extended(1) / lupenFaktor(k), t) + "\u00A0m";
 }
 
 std::string lupenErklaerung(LupenAnsicht ansicht, std::uint32_t schritt, int stufe, const Trennzeichen& t)
@@ -159,7 +150,7 @@ void Lupe::inAnsichtGeklickt(double x, double y, double seite)
     // keeps the centre exact to far below a view unit at every factor.
     const double massstab = kLupenSeite / seite;
     const double halbe = kLupenSeite / 2.0;
-    const Extended faktor = dreierpotenz(stufe_);
+    const Extended faktor = lupenFaktor(stufe_);
     setzeMitte(mitteX_ + Extended::fromDouble(x * massstab - halbe) / faktor,
                mitteY_ + Extended::fromDouble(y * massstab - halbe) / faktor);
 }

@@ -54,15 +54,6 @@ Extended pixelQuadrat(double geraetepixel)
     return pixel * pixel;
 }
 
-// 3^stufe, exact: 3^40 < 2^64.
-Extended faktor(int stufe)
-{
-    Extended f = 1;
-    for (int i = std::clamp(stufe, 0, kLupeGroessteStufe); i > 0; --i) {
-        f *= 3;
-    }
-    return f;
-}
 
 // The refinement of the edge into pieces, each kept as its chord. `ecken` receives the start of
 // every kept piece in the outline's order, so the outline is the closed polygon through them.
@@ -70,7 +61,7 @@ class Verfeinerung final {
 public:
     explicit Verfeinerung(const LupenSicht& sicht)
         : pixelQuadrat_(pixelQuadrat(sicht.geraetepixel)),
-          faktor_(faktor(sicht.stufe)),
+          faktor_(lupenFaktor(std::clamp(sicht.stufe, 0, kLupeGroessteStufe))),
           mitteX_(sicht.mitteX),
           mitteY_(sicht.mitteY),
           maxTiefe_(sicht.ansicht == LupenAnsicht::Schritt ? sicht.schritt - 1 : std::numeric_limits<std::uint32_t>::max())
@@ -300,6 +291,15 @@ std::string lupenSvg(const LupenSicht& sicht)
     BildformFarben farben = bildformFarben(Bildform::Fenster);
     farben.linienbreite = 0;
     return polygonSvg(kLupenSeite, punkte, farben);
+}
+
+Extended lupenFaktor(int stufe)
+{
+    Extended f = 1;
+    for (int i = stufe; i > 0; --i) {
+        f *= 3;
+    }
+    return f;
 }
 
 } // namespace zackenstern

@@ -70,6 +70,9 @@ inline constexpr int kLupeGroessteStufe = 31;
 // size. (Refining for 8 pixels per unit shows the whole figure in 196608 pieces.)
 inline constexpr double kLupeGroessteDichte = 8;
 
+// 3^stufe for stufe >= 0 (1 below): exact up to 3^40 < 2^64, beyond rounded at each factor.
+Extended lupenFaktor(int stufe);
+
 struct LupenPunkt {
     double x = 0;
     double y = 0;
@@ -112,6 +115,9 @@ std::optional<LupenEcke> naechsteEcke(const LupenSicht& sicht);
 // widened view as the polygon where the view lies wholly inside), numbers as lupenZahl writes
 // them, UTF-8. The same bytes on every processor.
 std::string lupenSvg(const LupenSicht& sicht);
+// The device pixels per view unit of the view a front end saves as SVG: one, whatever the
+// screen, so that the same view gives the same bytes in the window, the page and the driver.
+inline constexpr double kLupenSvgGeraetepixel = 1;
 
 // A view coordinate as lupenSvg writes it: the nearest multiple of 1/1000 (ties to even),
 // with a full stop and exactly three decimals, a minus sign only before a nonzero value

@@ -150,7 +150,7 @@ std::string Session::runLine(const LupeLine& line)
     sicht.stufe = line.stufe;
     sicht.ansicht = line.ansicht;
     sicht.schritt = form_.AnzahlSchritte();
-    sicht.geraetepixel = 1;
+    sicht.geraetepixel = kLupenSvgGeraetepixel;
     return write("magnifier's view", line.file, lupenSvg(sicht), {});
 }
 

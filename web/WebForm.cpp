@@ -14,6 +14,7 @@
 #include "form/VerlaufExport.h"
 #include "form/VerlaufFenster.h"
 #include "geometry/BildDatei.h"
+#include "geometry/Bildform.h"
 #include "geometry/UmrissSvg.h"
 #include "statistics/Verlauf.h"
 
@@ -62,6 +63,13 @@ public:
     }
 
     Json& zahl(long long wert) { return roh(std::to_string(wert)); }
+    // A double as JavaScript reads it back unchanged.
+    Json& kommazahl(double wert)
+    {
+        std::array<char, 32> text{};
+        std::snprintf(text.data(), text.size(), "%.17g", wert);
+        return roh(text.data());
+    }
     // A position in pixels, to a thousandth.
     Json& mass(double wert)
     {
@@ -149,6 +157,60 @@ void labelJson(Json& json, Element element, const LabelZustand& label, bool mitF
         json.roh(",").feld("farbe").zahl(label.Color);
     }
     json.roh("}");
+}
+
+const char* lupenArtName(LupenArt art)
+{
+    switch (art) {
+    case LupenArt::Grund:
+        return "Grund";
+    case LupenArt::Ansicht:
+        return "Ansicht";
+    case LupenArt::Text:
+        return "Text";
+    case LupenArt::Knopf:
+        return "Knopf";
+    case LupenArt::Wahl:
+        return "Wahl";
+    case LupenArt::Erklaerung:
+        return "Erklaerung";
+    }
+    return "";
+}
+
+const char* lupenBefehlName(LupenBefehl befehl)
+{
+    switch (befehl) {
+    case LupenBefehl::Keiner:
+        return "Keiner";
+    case LupenBefehl::Vergroessern:
+        return "Vergroessern";
+    case LupenBefehl::Verkleinern:
+        return "Verkleinern";
+    case LupenBefehl::AnEineEcke:
+        return "AnEineEcke";
+    case LupenBefehl::Schritt:
+        return "Schritt";
+    case LupenBefehl::Grenzfigur:
+        return "Grenzfigur";
+    case LupenBefehl::BildSpeichern:
+        return "BildSpeichern";
+    case LupenBefehl::Schliessen:
+        return "Schliessen";
+    }
+    return "";
+}
+
+// A shortcut's fields, where it has a key: as the web names the key, as aria-keyshortcuts
+// names it, and whether it takes Ctrl.
+void kuerzelJson(Json& json, const Kuerzel& kuerzel)
+{
+    if (kuerzel.taste == Taste::Keine) {
+        return;
+    }
+    const TastenName& taste = kTastenNamen[static_cast<std::size_t>(kuerzel.taste)];
+    json.feld("taste").text(taste.web).roh(",").feld("aria").text(taste.aria).roh(",");
+    json.feld("strg").wahr(kuerzel.strg).roh(",");
 }
 
 // The page's one program, and the text the last call returned (valid until the next call).
@@ -307,10 +369,8 @@ std::string aufbauJson()
             json.feld("aktion").zahl(static_cast<int>(aktionVon(m.befehl))).roh(",");
         }
         if (m.kuerzel.taste != Taste::Keine) {
+            kuerzelJson(json, m.kuerzel);
             const TastenName& taste = kTastenNamen[static_cast<std::size_t>(m.kuerzel.taste)];
-            json.feld("taste").text(taste.web).roh(",");
-            json.feld("aria").text(taste.aria).roh(",");
-            json.feld("strg").wahr(m.kuerzel.strg).roh(",");
             json.feld("gezeigt").text(m.kuerzelGezeigt ? taste.gezeigt : "").roh(",");
         }
         json.feld("auchTasten").roh("[");
@@ -446,6 +506,49 @@ std::string zustandJson(const WebProgram& program)
         labelJson(json, wert.element, {e.Werte.*wert.text, true, eintrag(wert.element).farbe}, false);
     }
     json.roh("}}");
+    return json.fertig();
+}
+
+std::string lupenAufbauJson()
+{
+    const LupenEintrag& grund = kLupenElemente.front();
+    const BildformFarben farben = bildformFarben(Bildform::Fenster);
+    Json json;
+    json.roh("{").feld("titel").text(kLupenTitel).roh(",").feld("name").text(grund.name).roh(",");
+    json.feld("breite").zahl(kLupenClientBreite).roh(",").feld("hoehe").zahl(kLupenClientHoehe).roh(",");
+    json.feld("seite").zahl(kLupenSeite).roh(",").feld("erklaerungRand").zahl(kLupenErklaerungRand).roh(",");
+    json.feld("grund").zahl(farben.grund).roh(",").feld("figur").zahl(farben.fuellung.value_or(farben.linie)).roh(",");
+    json.feld("elemente").roh("[");
+    for (const LupenEintrag& e : kLupenElemente) {
+        json.roh(&e == &grund ? "{" : ",{");
+        json.feld("name").text(e.name).roh(",").feld("art").text(lupenArtName(e.art)).roh(",");
+        json.feld("x").zahl(e.x).roh(",").feld("y").zahl(e.y).roh(",");
+        json.feld("breite").zahl(e.breite).roh(",").feld("hoehe").zahl(e.hoehe).roh(",");
+        json.feld("schrift").zahl(e.schrift.pixel).roh(",").feld("fett").wahr(e.schrift.fett).roh(",");
+        json.feld("farbe").zahl(e.farbe).roh(",").feld("text").text(e.text).roh(",");
+        json.feld("zugang").text(e.zugangsname).roh(",");
+        kuerzelJson(json, e.kuerzel);
+        json.feld("befehl").text(lupenBefehlName(e.befehl)).roh(",");
+        json.feld("nummer").zahl(static_cast<int>(e.befehl)).roh(",");
+        json.feld("aktion").wahr(istLupenAktion(e.befehl)).roh("}");
+    }
+    json.roh("],").feld("bildDateien").zahl(static_cast<long long>(kLupenBildDateien)).roh("}");
+    return json.fertig();
+}
+
+std::string lupenZustandJson(const WebProgram& program)
+{
+    const LupenZustaende zustaende = program.lupe.zustand();
+    Json json;
+    json.roh("{").feld("dateiname").text(program.lupe.dateiname()).roh(",");
+    json.feld("mitteX").kommazahl(program.lupe.mitteX().toDouble()).roh(",");
+    json.feld("mitteY").kommazahl(program.lupe.mitteY().toDouble()).roh(",");
+    json.feld("stufe").zahl(program.lupe.stufe()).roh(",").feld("elemente").roh("[");
+    for (const LupenZustand& z : zustaende) {
+        json.roh(&z == &zustaende.front() ? "{" : ",{").feld("text").text(z.text).roh(",");
+        json.feld("aktiv").wahr(z.aktiv).roh(",").feld("gewaehlt").wahr(z.gewaehlt).roh("}");
+    }
+    json.roh("]}");
     return json.fertig();
 }
 
@@ -711,6 +814,88 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* zs_ecken()
 {
     static_assert(sizeof(TPoint) == 2 * sizeof(std::int32_t));
     return program ? &program->umriss.Eckpunkte().front().x : nullptr;
+}
+
+// The magnifier's panel (lupenAufbauJson).
+EMSCRIPTEN_KEEPALIVE const char* zs_lupe_aufbau()
+{
+    antwort = lupenAufbauJson();
+    return antwort.c_str();
+}
+
+// What the panel shows (lupenZustandJson), or "" while no program runs.
+EMSCRIPTEN_KEEPALIVE const char* zs_lupe_zustand()
+{
+    antwort = program ? lupenZustandJson(*program) : std::string();
+    return antwort.c_str();
+}
+
+// A click at (x, y) on the main picture, shown `seite` pixels a side (Lupe::imBildGeklickt).
+EMSCRIPTEN_KEEPALIVE const char* zs_lupe_im_bild(double x, double y, double seite)
+{
+    return handle([x, y, seite](WebProgram& p) { p.lupe.imBildGeklickt(x, y, seite); });
+}
+
+// A click at (x, y) on the view, shown `seite` pixels a side (Lupe::inAnsichtGeklickt).
+EMSCRIPTEN_KEEPALIVE const char* zs_lupe_in_ansicht(double x, double y, double seite)
+{
+    return handle([x, y, seite](WebProgram& p) { p.lupe.inAnsichtGeklickt(x, y, seite); });
+}
+
+// The panel's command number `befehl` (an element's "nummer"), where the Lupe carries it out;
+// `geraetepixel` as the view is drawn.
+EMSCRIPTEN_KEEPALIVE const char* zs_lupe_befehl(int befehl, double geraetepixel)
+{
+    const auto b = static_cast<LupenBefehl>(befehl);
+    const bool bekannt = std::any_of(kLupenElemente.begin(), kLupenElemente.end(),
+                                     [b](const LupenEintrag& e) { return e.befehl == b; });
+    if (!bekannt || !istLupenAktion(b)) {
+        antwort.clear();
+        return antwort.c_str();
+    }
+    return handle([b, geraetepixel](WebProgram& p) { p.lupe.ausfuehren(b, geraetepixel); });
+}
+
+// The view drawn at `geraetepixel` device pixels per view unit, as lupenBild gives it: 1 where
+// it differs from the view this returned last (zs_lupe_punkte then holds its outline), 0 where
+// the picture is the same (gleichesBild) and the outline held is still right.
+EMSCRIPTEN_KEEPALIVE int zs_lupe_bild(double geraetepixel)
+{
+    if (!program) {
+        return 0;
+    }
+    const LupenSicht sicht = program->lupe.sicht(geraetepixel);
+    if (program->lupenSicht && gleichesBild(*program->lupenSicht, sicht)) {
+        return 0;
+    }
+    program->lupenUmriss = lupenBild(sicht);
+    program->lupenSicht = sicht;
+    return 1;
+}
+
+// The outline of the view last computed: zs_lupe_punkte_anzahl points, x and y as doubles in
+// turn, in view units; none where the view lies wholly inside (zs_lupe_innen) or outside.
+EMSCRIPTEN_KEEPALIVE const double* zs_lupe_punkte()
+{
+    static_assert(sizeof(LupenPunkt) == 2 * sizeof(double));
+    return program && !program->lupenUmriss.umriss.empty() ? &program->lupenUmriss.umriss.front().x : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE int zs_lupe_punkte_anzahl()
+{
+    return program ? static_cast<int>(program->lupenUmriss.umriss.size()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zs_lupe_innen()
+{
+    return program && program->lupenUmriss.innen ? 1 : 0;
+}
+
+// The view as the SVG file saves it (lupenSvg at kLupenSvgGeraetepixel), or "".
+EMSCRIPTEN_KEEPALIVE const char* zs_lupe_svg()
+{
+    antwort = program ? lupenSvg(program->lupe.sicht(kLupenSvgGeraetepixel)) : std::string();
+    return antwort.c_str();
 }
 
 } // extern "C"

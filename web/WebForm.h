@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Lupe.h"
 #include "form/TForm1.h"
 #include "form/VerlaufDiagramm.h"
 #include "geometry/Umriss.h"
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zackenstern::web {
@@ -27,6 +29,11 @@ struct WebProgram {
     WebTimer timer1;
     WebEventPump events;
     TForm1 form{umriss, kennzahlen, timer1, events};
+    // The magnifier, which follows the form, and the view the page was last given
+    // (zs_lupe_bild): the page draws the outline from `lupenUmriss`.
+    Lupe lupe{form};
+    std::optional<LupenSicht> lupenSicht;
+    LupenBild lupenUmriss;
 };
 
 // The texts the page reads from the engine, as JSON (UTF-8).
@@ -47,6 +54,15 @@ std::string zustandJson(const WebProgram& program);
 // and the panel they stand on), the outline's corners as an SVG polygon's points in the
 // picture's pixels, and the history's rows from step 0 on, as texts.
 std::string arbeitsblattJson(const WebProgram& program);
+// The magnifier's panel (form/Lupe.h): its title and size, every element of kLupenElemente
+// with its place, look, start text, command and key, the commands by name with whether the
+// Lupe carries them out, the view's side and colours, the explanation's inner margin, and how
+// many of the picture's kinds of file it offers (the first of aufbauJson's bildDateien).
+std::string lupenAufbauJson();
+// What every element of the panel shows now (Lupe::zustand, in the order of kLupenElemente),
+// the name a saved file is given, without its suffix, and the Lupe's centre (rounded to
+// double) and stufe.
+std::string lupenZustandJson(const WebProgram& program);
 // The history's rows from row `ab` on, each the step and the six texts the window showed; with
 // the count of histories begun, which changes when the history starts over, and `ab` as far
 // as the history reaches.

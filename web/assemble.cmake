@@ -1,16 +1,31 @@
-# Assembles the page into one self-contained HTML file: the engine's JavaScript (with the
-# WebAssembly inside it as base64), the page's modules, its style sheet and the icon, all inline,
-# and a Content-Security-Policy that lets the page load nothing from anywhere. The same page for
-# serving from its folder, beside its manifest and service worker, goes to SERVED.
+# Assembles the page into one self-contained HTML file: the engine's JavaScript, its WebAssembly
+# gzip-compressed in base64 (a data block the page inflates, see web/page/motor.js), the page's
+# modules, its style sheet and the icon, all inline, and a Content-Security-Policy that lets the
+# page load nothing from anywhere. The same page for serving from its folder, beside its manifest
+# and service worker, goes to SERVED.
 #
-# cmake -DTEMPLATE=... -DCSS=... -DMODULES="a.js|b.js" -DENGINE=... -DICON=...
+# cmake -DTEMPLATE=... -DCSS=... -DMODULES="a.js|b.js" -DENGINE=... -DWASM=... -DICON=...
 #       -DOUTPUT=... -DSERVED=... -DMANIFEST=... -DWORKER=... -P assemble.cmake
 # MANIFEST and WORKER are file names beside SERVED.
 # MODULES are ES modules in an order where each comes after those it imports; they share one
 # module script, so their top-level names must differ.
 
-# Base64 (RFC 4648, with padding) of bytes given as hexadecimal digits.
+# Base64 (RFC 4648, with padding) of bytes given as hexadecimal digits, a piece at a time:
+# a piece is copied for each group of three bytes, so a short one keeps that cheap.
 function(base64_aus_hex hex ergebnis)
+  string(LENGTH "${hex}" laenge)
+  set(text "")
+  set(i 0)
+  while(i LESS laenge)
+    string(SUBSTRING "${hex}" ${i} 6000 stueck)
+    base64_stueck("${stueck}" b64)
+    string(APPEND text "${b64}")
+    math(EXPR i "${i} + 6000")
+  endwhile()
+  set(${ergebnis} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(base64_stueck hex ergebnis)
   set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
   string(LENGTH "${hex}" laenge)
   set(text "")
@@ -96,6 +111,15 @@ pruefe_skript("the page's modules" "${seite}")
 file(READ "${ICON}" icon_hex HEX)
 base64_aus_hex("${icon_hex}" icon)
 
+# The WebAssembly as gzip, its header's time zeroed so that the same engine gives the same page.
+get_filename_component(gz "${OUTPUT}.wasm.gz" ABSOLUTE)
+file(ARCHIVE_CREATE OUTPUT "${gz}" PATHS "${WASM}" FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
+file(READ "${gz}" wasm_hex HEX)
+file(REMOVE "${gz}")
+string(SUBSTRING "${wasm_hex}" 0 8 kopf)
+string(SUBSTRING "${wasm_hex}" 16 -1 rest)
+base64_aus_hex("${kopf}00000000${rest}" wasm)
+
 csp_hash("${motor}" motor_hash)
 csp_hash("${seite}" seite_hash)
 csp_hash("${css}" css_hash)
@@ -108,6 +132,7 @@ function(seite_schreiben datei csp kopf)
   einsetzen("<!--ZS:ICON-->" "${icon}")
   einsetzen("<!--ZS:CSS-->" "${css}")
   einsetzen("<!--ZS:MOTOR-->" "${motor}")
+  einsetzen("<!--ZS:WASM-->" "${wasm}")
   einsetzen("<!--ZS:SEITE-->" "${seite}")
   file(WRITE "${datei}" "${html}")
 endfunction()

@@ -199,7 +199,7 @@ bool Exports::savePicture(QWidget* parent, const QString& file, PictureKind kind
 bool Exports::saveLupe(QWidget* parent, const QString& file, PictureKind kind, const Lupe& lupe) const
 {
     const QByteArray bytes = kind == PictureKind::Svg
-        ? QByteArray::fromStdString(lupenSvg(lupe.sicht(1)))
+        ? QByteArray::fromStdString(lupenSvg(lupe.sicht(kLupenSvgGeraetepixel)))
         : pngBytes(lupenAufnahme(lupe.sicht(1), filterOf(kind).faktor));
     return save(parent, file, bytes);
 }

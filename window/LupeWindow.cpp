@@ -202,8 +202,10 @@ void LupeWindow::sync()
     }
     gezeichnet_ = sicht;
     // Drawn at the view's resolution, so that its edges stay one device pixel sharp.
+    // Its ratio is what the view's size asks for, not the screen's: the density is held at one
+    // device pixel per unit at least, so on a screen below that it has more pixels than shown.
     QImage bild = lupenAufnahme(sicht, sicht.geraetepixel);
-    bild.setDevicePixelRatio(ansicht()->devicePixelRatioF());
+    bild.setDevicePixelRatio(bild.width() / (kLupenSeite * zoom_ / 100));
     ansicht()->showImage(std::move(bild));
 }
 

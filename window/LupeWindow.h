@@ -32,7 +32,7 @@ public:
     void imBildGeklickt(QPointF wo, double seite);
 
     // Shows the Lupe's state; while the window is shown, draws the view afresh where its
-    // picture changed (a step, a reset, another zoom or screen).
+    // picture changed (a step, a reset, another zoom).
     void sync();
 
     // The main window's zoom in percent: places, sizes and fonts scale, the view is drawn at

@@ -55,7 +55,9 @@ def static_page(url, size):
         browser.get(url)
         html = browser.execute_script('''
             const wurzel = document.documentElement.style;
-            return `<!DOCTYPE html><html lang="de" style="${wurzel.cssText}"><head><meta charset="utf-8">`
+            const programm = document.documentElement.dataset.programm;
+            return `<!DOCTYPE html><html lang="de" data-programm="${programm}" style="${wurzel.cssText}">`
+                + `<head><meta charset="utf-8">`
                 + `${document.querySelector('style').outerHTML}</head><body><div id="Seite">`
                 + `${document.getElementById('Form1').outerHTML}</div><script>`
                 + `const ctx = document.getElementById("Image1").getContext("2d");`

@@ -12,7 +12,7 @@
 //   tap(id)                a finger's tap at the element's centre (pointer type "touch")
 //   hover(id)              the mouse moved to the element's centre
 //   key(keys)              a key by its KeyboardEvent.key ('Space' for ' '), after the modifiers
-//                          held for it: 'F1', 'Control+p', 'Control++'
+//                          held for it: 'F1', 'Control+p', '+', 'Control++'
 //   wheel(id, delta)       the mouse wheel turned over the element with Ctrl held (not in WebKit,
 //                          whose WebDriver sends no modifier with the wheel)
 //   page(fn, ...args)      fn(t, ...args) run in the page: it may be async, and it fails the
@@ -205,6 +205,47 @@ export function helpers(engine) {
           const p = 4 * (j * seite + i);
           const soll = wert ? t.cream : t.maroon;
           if (daten[p] !== soll[0] || daten[p + 1] !== soll[1] || daten[p + 2] !== soll[2]) {
+            ++falsch;
+          }
+        }
+      }
+      return [falsch, geprueft, drinnen];
+    },
+
+    // The magnifier's state and description from the engine (Motor.lupeZustand, lupenAufbau).
+    lupe: () => zackensternTest.lupe(),
+    lupenAufbau: () => zackensternTest.lupenAufbau(),
+    // What the magnifier's element shows: a choice's text is in its span.
+    lupeText: (id) => (element(id).querySelector('span') ?? element(id)).textContent,
+    // The magnifier's view against the outline the engine gave it (in view units), sampled on
+    // a grid of about 60 x 60: a sample further than two units from the outline must be
+    // exactly cream inside and maroon outside (even-odd rule). Returns [wrong, checked, inside].
+    lupePixels() {
+      const p = zackensternTest.lupenUmriss();
+      const canvas = element('Lupe_Ansicht');
+      const k = canvas.width / 504, schritt = Math.floor(canvas.width / 60);
+      const daten = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const n = p.length / 2;
+      let falsch = 0, geprueft = 0, drinnen = 0;
+      for (let j = schritt >> 1; j < canvas.height; j += schritt) {
+        for (let i = schritt >> 1; i < canvas.width; i += schritt) {
+          const x = (i + 0.5) / k, y = (j + 0.5) / k;
+          let innen = false, abstand = Infinity;
+          for (let a = 0; a < n; ++a) {
+            const b = (a + 1) % n, x1 = p[2 * a], y1 = p[2 * a + 1], dx = p[2 * b] - x1, dy = p[2 * b + 1] - y1;
+            if ((y1 <= y) !== (y1 + dy <= y) && x < x1 + (y - y1) * dx / dy) {
+              innen = !innen;
+            }
+            const u = dx || dy ? Math.max(0, Math.min(1, ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy))) : 0;
+            abstand = Math.min(abstand, Math.hypot(x - x1 - u * dx, y - y1 - u * dy));
+          }
+          if (abstand < 2) {
+            continue;
+          }
+          ++geprueft;
+          drinnen += innen;
+          const q = 4 * (j * canvas.width + i), soll = innen ? t.cream : t.maroon;
+          if (daten[q] !== soll[0] || daten[q + 1] !== soll[1] || daten[q + 2] !== soll[2]) {
             ++falsch;
           }
         }
@@ -495,6 +536,7 @@ const described = [
         t.equal([t.shown('Form1'), t.shown('Beendet')], [false, true], 'ended');
         t.equal(t.text('Beendet').split(/\s+/).filter(Boolean), ['Zackenstern', 'wurde', 'beendet.', 'Neu', 'starten'],
                 'notice');
+        t.ok(t.box('Beendet').bottom < innerHeight, 'notice in view');
         t.equal(zackensternTest.uhr.faellig.size, 0, 'timers running');
       }),
       click('NeuStarten'),
@@ -947,6 +989,219 @@ const described = [
     ],
   },
   {
+    // The magnifier: a panel over the page, laid out from the engine's description, its state
+    // the engine's Lupe. A click in the main picture centres it there: at this viewport the
+    // picture has its own size, so its centre is the point (252, 252).
+    name: 'the magnifier opens by F4, the menu and a click in the picture, and Esc closes it first',
+    steps: [
+      page((t) => t.equal(t.shown('Lupe'), false, 'panel shown')),
+      key('F4'),
+      page((t) => {
+        t.ok(t.shown('Lupe'), 'panel shown');
+        t.ok(document.activeElement.closest('.lupenfenster'), 'focus in the panel');
+        const panel = document.querySelector('.lupenfenster');
+        t.equal([panel.querySelector('.titel').textContent, panel.getAttribute('aria-label'),
+                 panel.querySelector('.schliessen').getAttribute('aria-keyshortcuts')],
+                ['Lupe – Zackenstern', 'Lupe – Zackenstern', 'Escape'], 'title, name and key');
+        t.equal(t.text(t.el('Lupe_Ansicht').getAttribute('aria-describedby')),
+                'Ausschnitt der Grenzfigur, 1-fach vergrößert', 'the view\'s description');
+      }),
+      key('Escape'),
+      page((t) => t.equal([t.shown('Lupe'), t.shown('Form1')], [false, true], 'after Esc')),
+      click('MainMenu_Spiel'),
+      page((t) => t.equal(t.menuEntry('MainMenu_SpielLupe'), ['Lupe …', false, 'F4'], 'menu entry')),
+      click('MainMenu_SpielLupe'),
+      page((t) => {
+        t.ok(t.shown('Lupe'), 'panel shown by the menu');
+        document.querySelector('.lupenfenster .schliessen').click();
+        t.equal(t.shown('Lupe'), false, 'panel shown after its ×');
+      }),
+      click('Image1'),
+      page((t) => {
+        t.ok(t.shown('Lupe'), 'panel shown by a click in the picture');
+        const { mitteX, mitteY, stufe } = t.lupe();
+        t.near(mitteX, 252, 0.5, 'centre x');
+        t.near(mitteY, 252, 0.5, 'centre y');
+        t.equal(stufe, 0, 'stufe');
+      }),
+      // Over the panel "Verlauf", Esc closes the magnifier first.
+      key('F3'),
+      key('F4'),
+      key('Escape'),
+      page((t) => t.equal([t.shown('Lupe'), t.shown('Verlauf')], [false, true], 'after one Esc')),
+      key('Escape'),
+      page((t) => t.equal([t.shown('Verlauf'), t.shown('Form1')], [false, true], 'after two')),
+    ],
+  },
+  {
+    name: 'the magnifier is built as its description says',
+    steps: [
+      key('F4'),
+      page((t) => {
+        const aufbau = t.lupenAufbau();
+        const zustand = t.lupe();
+        const massstab = t.box('Lupe').width / aufbau.breite;
+        const grund = t.box('Lupe');
+        t.equal(aufbau.elemente.length, 10, 'elements');
+        aufbau.elemente.forEach((e, i) => {
+          const element = t.el(e.name);
+          const b = t.box(e.name);
+          const stil = getComputedStyle(element);
+          [b.left - grund.left, b.top - grund.top, b.width, b.height].forEach((wert, k) => {
+            t.near(wert / massstab, [e.x, e.y, e.breite, e.hoehe][k], 0.5, `${e.name}: place`);
+          });
+          t.equal(stil.backgroundColor, `rgb(${e.farbe & 0xff}, ${e.farbe >> 8 & 0xff}, ${e.farbe >> 16 & 0xff})`,
+                  `${e.name}: colour`);
+          const soll = zustand.elemente[i];
+          if (e.art !== 'Grund' && e.art !== 'Ansicht') {
+            t.equal([stil.fontSize, stil.fontWeight], [`${e.schrift}px`, e.fett ? '700' : '400'], `${e.name}: font`);
+            t.equal(t.lupeText(e.name), soll.text, `${e.name}: text`);
+          }
+          if (e.art === 'Knopf') {
+            t.equal(element.disabled, !soll.aktiv, `${e.name}: disabled`);
+          }
+          if (e.art === 'Wahl') {
+            t.equal(element.querySelector('input').checked, soll.gewaehlt, `${e.name}: chosen`);
+          }
+          if (e.art !== 'Grund') {
+            t.equal(element.getAttribute('aria-label'), e.zugang || null, `${e.name}: name`);
+            if (e.taste) {
+              t.equal((element.querySelector('input') ?? element).getAttribute('aria-keyshortcuts'),
+                      `${e.strg ? 'Control+' : ''}${e.aria}`, `${e.name}: key`);
+            }
+          }
+        });
+        t.equal(t.style('Lupe_Erklaerung').paddingLeft, `${aufbau.erklaerungRand}px`, 'the explanation\'s margin');
+        const [wrong, checked] = t.lupePixels();
+        t.equal(wrong, 0, `wrong of ${checked} samples`);
+      }),
+    ],
+  },
+  {
+    // The factor's keys act on the magnifier; Ctrl with + is still the page's zoom.
+    name: 'the magnifier\'s factor by + and -, its text and its limits',
+    steps: [
+      key('F4'),
+      page((t) => {
+        t.equal(t.text('Lupe_Vergroesserung'), 'Vergrößerung: 3^0 = 1-fach', 'factor');
+        t.equal([t.el('Lupe_Vergroessern').disabled, t.el('Lupe_Verkleinern').disabled], [false, true], 'disabled');
+      }),
+      key('-'), // at 1 already: nothing
+      key('+'),
+      page((t) => {
+        t.equal(t.text('Lupe_Vergroesserung'), 'Vergrößerung: 3^1 = 3-fach', 'factor after +');
+        t.equal(t.el('Lupe_Verkleinern').disabled, false, 'Verkleinern disabled');
+      }),
+      click('Lupe_Verkleinern'),
+      page((t) => {
+        t.equal(t.lupe().stufe, 0, 'stufe after "÷ 3 verkleinern"');
+        for (let k = 0; k < 20; ++k) {
+          t.el('Lupe_Vergroessern').click();
+        }
+        t.equal(t.text('Lupe_Vergroesserung'), 'Vergrößerung: 3^20 = 3.486.784.401-fach', 'factor at 3^20');
+        for (let k = 0; k < 10; ++k) {
+          t.el('Lupe_Vergroessern').click();
+        }
+      }),
+      key('+'),
+      key('+'), // one more than the largest factor
+      page((t) => {
+        t.equal([t.lupe().stufe, t.el('Lupe_Vergroessern').disabled], [31, true], 'at the largest factor');
+        window.lupenBreite = t.box('Lupe').width;
+      }),
+      key('Control++'),
+      page((t) => {
+        t.equal(t.lupe().stufe, 31, 'stufe after Ctrl++');
+        t.near(t.box('Lupe').width, 1.25 * lupenBreite, 1, 'the panel zoomed with the window');
+      }),
+    ],
+  },
+  {
+    name: 'the magnifier follows the steps and a new start',
+    steps: [
+      key('F4'),
+      click('Lupe_WahlSchritt'),
+      page((t) => {
+        t.equal(t.lupeText('Lupe_WahlSchritt'), 'Schritt 0', 'choice');
+        t.ok(t.el('Lupe_WahlSchritt').querySelector('input').checked, 'chosen');
+        t.ok(t.el('Lupe_Ecke').disabled, 'step 0 has no corner');
+        window.lupenMitte = () => {
+          const c = t.el('Lupe_Ansicht');
+          return [...c.getContext('2d').getImageData(c.width / 2, c.height / 2, 1, 1).data.slice(0, 3)];
+        };
+        t.equal(lupenMitte(), t.maroon, 'the view\'s centre at step 0');
+      }),
+      // The main window's keys still act while the panel is open; the panel follows.
+      key('Space'),
+      page((t) => {
+        t.equal(t.lupeText('Lupe_WahlSchritt'), 'Schritt 1', 'choice after a step');
+        t.ok(t.lupeText('Lupe_Erklaerung').startsWith('Schritt 1 besteht aus geraden Kanten'), 'explanation');
+        t.equal(t.el('Lupe_Ecke').disabled, false, '"An eine Ecke" disabled');
+        t.equal(lupenMitte(), t.cream, '(252, 252) inside the triangle');
+      }),
+      key('F2'),
+      page((t) => {
+        t.equal(t.lupeText('Lupe_WahlSchritt'), 'Schritt 0', 'choice after F2');
+        t.equal(lupenMitte(), t.maroon, 'the view\'s centre after F2');
+      }),
+      click('Lupe_WahlGrenzfigur'),
+      page((t) => t.equal(lupenMitte(), t.cream, 'the limit figure\'s centre')),
+    ],
+  },
+  {
+    // The SVG is the native driver's `lupe` line's file, byte for byte; the PNG is drawn at its
+    // resolution. The centre (252, 6) is set by a click in the picture at whole pixels.
+    name: 'the magnifier saves the driver\'s SVG and the PNG at its resolution',
+    steps: [
+      page((t) => {
+        const bild = t.el('Image1');
+        const r = bild.getBoundingClientRect();
+        t.equal([r.left % 1, r.top % 1, r.width], [0, 0, 504], 'the picture at whole pixels, its own size');
+        bild.dispatchEvent(new MouseEvent('click', { clientX: r.left + 252, clientY: r.top + 6, bubbles: true }));
+        t.equal([t.lupe().mitteX, t.lupe().mitteY], [252, 6], 'centre');
+        for (let k = 0; k < 3; ++k) {
+          t.el('Lupe_Vergroessern').click();
+        }
+      }),
+      // Ctrl+S asks in the picture's dialog for its first four kinds, PNG at the view's size
+      // chosen; Esc there asks no more and leaves the panel open.
+      key('Control+s'),
+      page((t) => {
+        t.ok(t.shown('Bilddialog'), 'dialog shown');
+        t.equal([...t.el('Bilddialog').querySelectorAll('[type=radio]')].filter((k) => t.shown(k.id))
+          .map((k) => [k.id, k.labels[0].textContent, k.checked]),
+                [['Bilddatei_0', 'PNG-Bild, 504 × 504 Pixel', true], ['Bilddatei_1', 'PNG-Bild, 1008 × 1008 Pixel', false],
+                 ['Bilddatei_2', 'PNG-Bild, 2016 × 2016 Pixel', false], ['Bilddatei_3', 'SVG-Vektorgrafik', false]],
+                'choices');
+      }),
+      key('Escape'),
+      page((t) => t.equal([t.shown('Bilddialog'), t.shown('Lupe')], [false, true], 'after Esc')),
+      click('Lupe_Speichern'),
+      click('Bilddatei_3'),
+      download('Bilddialog_Speichern', (t, file, svg) => {
+        t.equal(t.shown('Bilddialog'), false, 'dialog shown');
+        t.equal([file.name, file.text], ['zackenstern-lupe-grenzfigur-3hoch3.svg', svg], 'the limit figure\'s SVG');
+      }, goldenFile('lupe-grenzfigur.svg')),
+      ...[1, 2, 3, 4].map(() => key('Space')),
+      click('Lupe_WahlSchritt'),
+      click('Lupe_Speichern'),
+      click('Bilddatei_3'),
+      download('Bilddialog_Speichern', (t, file, svg) => t.equal([file.name, file.text],
+                                                                  ['zackenstern-lupe-schritt-4-3hoch3.svg', svg],
+                                                                  'step 4\'s SVG'), goldenFile('lupe-schritt-4.svg')),
+      click('Lupe_Speichern'),
+      click('Bilddatei_1'),
+      download('Bilddialog_Speichern', async (t, file) => {
+        t.equal(file.name, 'zackenstern-lupe-schritt-4-3hoch3.png', 'name');
+        const png = await t.png(file.base64);
+        t.equal([png.width, png.height], [1008, 1008], 'size');
+        // The panel's own view is drawn again after the file's.
+        const [wrong, checked] = t.lupePixels();
+        t.equal(wrong, 0, `wrong of ${checked} samples`);
+      }),
+    ],
+  },
+  {
     // The page says so in German where it cannot run.
     name: 'without WebAssembly, a German message',
     steps: [
@@ -957,9 +1212,23 @@ const described = [
       page((t) => {
         t.ok(t.shown('OhneWasm'), 'message shown');
         t.ok(t.text('OhneWasm').includes('WebAssembly'), 'message');
+        t.ok(t.box('OhneWasm').bottom < innerHeight, 'message in view');
         t.equal(t.shown('Form1'), false, 'window shown');
       }),
     ]),
+  },
+  {
+    // A browser that cannot unpack the engine says why in German, and names the versions.
+    name: 'without DecompressionStream, a German message',
+    steps: [
+      open({ before: () => { delete globalThis.DecompressionStream; } }),
+      page((t) => {
+        t.ok(t.shown('BrowserZuAlt'), 'message shown');
+        t.ok(t.text('BrowserZuAlt').includes('zu alt') && t.text('BrowserZuAlt').includes('Safari ab 16.4'), 'message');
+        t.ok(t.box('BrowserZuAlt').bottom < innerHeight, 'message in view');
+        t.equal([t.shown('Form1'), t.shown('OhneWasm')], [false, false], 'window and the other message shown');
+      }),
+    ],
   },
 ];
 

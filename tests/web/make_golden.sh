@@ -12,6 +12,9 @@
 #   schritt-3.svg   the picture after three steps as "Bild speichern …" writes the SVG
 #   schritt-4.png   the picture after four steps as "Bild speichern …" writes the first kind,
 #                   the PNG of 504 x 504 pixels in the window's colours
+#   lupe-grenzfigur.svg, lupe-schritt-4.svg
+#                   the magnifier's view centred on (252, 6) at 3^3, of the limit figure and,
+#                   after four steps, of step 4: what the page saves after a click there
 # usage: tests/web/make_golden.sh DRIVER   (build/test/headless/zackenstern-headless)
 set -euo pipefail
 driver=$1
@@ -43,3 +46,5 @@ long_run | "$driver" >"$golden/long-run.out"
 { steps . ,; printf 'table %s\n' "$golden/verlauf-de-DE.csv"; } | "$driver" >/dev/null
 printf 'locale "." ","\nstep\nstep\nstep\npicture %s\n' "$golden/schritt-3.svg" | "$driver"
 printf 'step\nstep\nstep\nstep\npicture %s\n' "$golden/schritt-4.png" | "$driver"
+printf 'lupe 252 6 3 grenzfigur %s\nstep\nstep\nstep\nstep\nlupe 252 6 3 schritt %s\n' \
+  "$golden/lupe-grenzfigur.svg" "$golden/lupe-schritt-4.svg" | "$driver" >/dev/null

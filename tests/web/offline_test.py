@@ -33,15 +33,24 @@ WORKER = 'arbeiter.js'
 
 
 class Server:
-    """A copy of the folder, served from 127.0.0.1 until stopped."""
+    """A copy of the folder, served from 127.0.0.1 until stopped; while `broken`, it answers
+    every request with 503, as a school's proxy does for a server it cannot reach."""
 
     def __init__(self):
         self.folder = pathlib.Path(tempfile.mkdtemp()) / FOLDER.name
         shutil.copytree(FOLDER, self.folder)
+        self.broken = False
+        server = self
 
         class Quiet(http.server.SimpleHTTPRequestHandler):
             def log_message(self, *arguments):
                 pass
+
+            def do_GET(self):
+                if server.broken:
+                    self.send_error(503)
+                else:
+                    super().do_GET()
         self.http = http.server.ThreadingHTTPServer(
             ('127.0.0.1', 0), functools.partial(Quiet, directory=str(self.folder)))
         self.url = f'http://127.0.0.1:{self.http.server_port}/'
@@ -129,6 +138,23 @@ class Served(unittest.TestCase):
             with self.subTest(path=path):
                 self.visit(path)
                 self.steps()
+
+    def test_an_error_status_gets_the_copy_and_other_pages_stay_the_servers(self):
+        # The folder at the origin's root, beside another page of the same server.
+        (self.server.folder / 'anderes.html').write_text('<title>Anderes</title>', encoding='utf-8')
+        self.visit()
+        self.caches()
+        self.server.broken = True
+        self.visit('index.html')
+        self.steps()
+        self.browser.get_log('browser')  # the 503 below is the server's, logged by the browser
+        self.browser.get(self.server.url + 'anderes.html')
+        self.assertNotEqual(self.browser.title, 'Zackenstern')
+        self.browser.get_log('browser')
+        self.server.broken = False
+        self.browser.get(self.server.url + 'anderes.html')
+        self.assertEqual(self.browser.title, 'Anderes')
+        self.browser.get_log('browser')  # the other page has no icon: the server's 404
 
     def test_a_new_build_shows_on_the_next_visit_and_stays_without_the_server(self):
         folder = self.server.folder

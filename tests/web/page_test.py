@@ -382,6 +382,76 @@ class History(Page):
                          'Dieser Browser lässt die Seite nichts in die Zwischenablage legen.')
 
 
+class Magnifier(Page):
+    """The magnifier ("Lupe") at device pixel ratios and on touch screens that only DevTools
+    emulate; what every engine shows is in cases.mjs."""
+
+    def lupe(self):
+        return self.js('return zackensternTest.lupe()')
+
+    def lupe_scale(self):
+        return float(self.js('return document.querySelector(".lupenfenster .form").style.zoom'))
+
+    def test_view_is_drawn_at_device_pixels_as_the_engine_outlines_it(self):
+        for width in (1025, 1024): # a new size makes the browser take the new ratio
+            self.viewport(width, 768, dpr=2)
+            WebDriverWait(self.browser, 5).until(lambda b: self.js('return devicePixelRatio') == 2)
+        self.load()
+        # Near the top corner of the start triangle, (252, 12); then on it, the nearest corner
+        # of step 1.
+        self.key(Keys.SPACE)
+        ActionChains(self.browser).move_to_element_with_offset(self.element('Image1'), 5, -235).click().perform()
+        self.click('Lupe_WahlSchritt')
+        self.click('Lupe_Ecke')
+        state = self.lupe()
+        self.assertEqual([state['mitteX'], state['mitteY']], [252, 12])
+        self.click('Lupe_WahlGrenzfigur')
+        for _ in range(4):
+            self.key('+')
+
+        def check(what):
+            with self.subTest(what):
+                self.assertEqual(self.js('return Lupe_Ansicht.width'), round(504 * 2 * self.lupe_scale()))
+                wrong, checked, inside = self.page('(t) => t.lupePixels()')
+                self.assertEqual(wrong, 0, f'{wrong} of {checked} pixels')
+                self.assertGreater(checked, 1500)
+                self.assertTrue(0.1 * checked < inside < 0.9 * checked, f'{inside} of {checked} inside')
+        check('limit figure, 3^4')
+        self.key('=', Keys.CONTROL)
+        check('zoomed to 125 %')
+        for _ in range(2):
+            self.key(Keys.SPACE)
+        self.click('Lupe_WahlSchritt')
+        self.key('-')
+        check('step 3, 3^3')
+
+    def test_fits_phones_and_small_and_large_screens_and_takes_taps(self):
+        # The largest screen shows the whole figure refined for the finest device pixels, in
+        # the most pieces a view can hold.
+        outside = r'''
+          const [breite, hoehe] = arguments;
+          return zackensternTest.lupenAufbau().elemente.map((e) => e.name).filter((name) => {
+            const r = document.getElementById(name).getBoundingClientRect();
+            return r.left < 0 || r.top < 0 || r.right > breite || r.bottom > hoehe;
+          });'''
+        self.browser.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        try:
+            for width, height, dpr, mobile in ((375, 667, 2, True), (667, 375, 2, True), (1024, 768, 1, False),
+                                               (2560, 1440, 4, False)):
+                with self.subTest(screen=(width, height)):
+                    self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                                 {'width': width, 'height': height, 'deviceScaleFactor': dpr,
+                                                  'mobile': mobile})
+                    self.load()
+                    self.key(Keys.F4)
+                    self.assertEqual(self.js(outside, width, height), [])
+                    self.assertEqual(self.js('return Lupe_Ansicht.width'), round(504 * dpr * self.lupe_scale()))
+                    self.tap('Lupe_Vergroessern')
+                    WebDriverWait(self.browser, 5).until(lambda b: self.lupe()['stufe'] == 1)
+        finally:
+            self.browser.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
+
+
 def tearDownModule():
     if Page.browser:
         Page.browser.quit()

@@ -99,7 +99,7 @@ class Browser {
   }
 
   async key({ keys }) {
-    const parts = keys.endsWith('++') ? [...keys.slice(0, -2).split('+'), '+'] : keys.split('+');
+    const parts = keys.endsWith('+') ? [...keys.slice(0, -1).split('+').filter(Boolean), '+'] : keys.split('+');
     const key = parts.pop();
     for (const modifier of parts) {
       await this.tab.keyboard.down(modifier);
@@ -127,15 +127,24 @@ class Browser {
       fs.rmSync(path.join(this.folder, old));
     }
     await this.click({ id, count: 1 });
+    // Done when no temporary file is left and the file has stopped growing: Firefox makes the
+    // final file empty beside its .part and fills it at the end.
     const end = Date.now() + 10000;
     let files = [];
-    while (!(files = fs.readdirSync(this.folder).filter((name) => !name.endsWith('.part'))).length) {
+    let last = -1;
+    for (;;) {
+      const names = fs.readdirSync(this.folder);
+      files = names.filter((name) => !name.endsWith('.part'));
+      const size = files.length === names.length && files.length ? fs.statSync(path.join(this.folder, files[0])).size : 0;
+      if (size > 0 && size === last) {
+        break;
+      }
+      last = size;
       if (Date.now() > end) {
         throw new Error('nothing downloaded within 10 s');
       }
-      await new Promise((resolve) => setTimeout(resolve, 50));
+      await new Promise((resolve) => setTimeout(resolve, 100));
     }
-    await new Promise((resolve) => setTimeout(resolve, 100)); // written in full
     const data = fs.readFileSync(path.join(this.folder, files[0]));
     await this.call(fn, { name: files[0], text: data.toString('utf8'), base64: data.toString('base64') }, ...args);
   }

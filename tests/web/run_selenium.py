@@ -34,6 +34,8 @@ from selenium.webdriver.remote.webdriver import WebDriver as RemoteWebDriver
 from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 HERE = pathlib.Path(__file__).resolve().parent
+# The names browsers give a download while they write it.
+TEMPORARY_DOWNLOADS = ('.crdownload', '.download', '.part', '.wkdownload')
 
 
 # A page function called with the helpers (cases.mjs), its result or its failure for the runner.
@@ -146,7 +148,7 @@ class Browser:
         self.pointer(interaction.POINTER_MOUSE, id, 0)
 
     def key(self, keys):
-        *modifiers, key = [*keys[:-2].split('+'), '+'] if keys.endswith('++') else keys.split('+')
+        *modifiers, key = [*filter(None, keys[:-1].split('+')), '+'] if keys.endswith('+') else keys.split('+')
         chain = ActionChains(self.driver)
         for modifier in modifiers:
             chain.key_down(selenium_key(modifier))
@@ -164,15 +166,21 @@ class Browser:
         for old in self.downloads.iterdir():
             old.unlink()
         self.click(id, 1)
+        # Done when no browser's temporary file is left and the file has stopped growing: Firefox
+        # makes the final file empty beside its .part, WebKit writes the final name as it goes.
         deadline = time.monotonic() + 10
+        last = None
         while True:
-            files = [f for f in self.downloads.iterdir() if not f.name.endswith(('.crdownload', '.download'))]
-            if files:
-                break
+            names = list(self.downloads.iterdir())
+            files = [f for f in names if not f.name.endswith(TEMPORARY_DOWNLOADS)]
+            if files and len(files) == len(names) and files[0].stat().st_size > 0:
+                size = files[0].stat().st_size
+                if size == last:
+                    break
+                last = size
             if time.monotonic() > deadline:
                 raise AssertionError('nothing downloaded within 10 s')
-            time.sleep(0.05)
-        time.sleep(0.1) # written in full
+            time.sleep(0.1)
         data = files[0].read_bytes()
         self.call(fn, {'name': files[0].name, 'text': data.decode(errors='replace'),
                        'base64': base64.b64encode(data).decode()}, *args)

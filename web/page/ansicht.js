@@ -47,6 +47,26 @@ function machen(eintrag, schreibtDieForm) {
   default:
     throw new Error(`unbekannte Art ${eintrag.art}`);
   }
+  platzieren(element, eintrag);
+  if (eintrag.art === 'Text') {
+    element.style.lineHeight = `${eintrag.hoehe}px`;
+  }
+  if (eintrag.art !== 'Bild') {
+    element.style.backgroundColor = cssFarbe(eintrag.farbe);
+  }
+  if (eintrag.art === 'Text' || eintrag.art === 'Klick') {
+    element.textContent = eintrag.text;
+  }
+  if (eintrag.zugang !== eintrag.text) {
+    element.setAttribute('aria-label', eintrag.zugang);
+  }
+  return element;
+}
+
+// Gives `element` the id, place, size and font of `eintrag`, an element of a window's
+// description (Motor.aufbau.elemente, Motor.lupenAufbau.elemente); the client area ('Grund')
+// has no place of its own.
+export function platzieren(element, eintrag) {
   element.id = eintrag.name;
   if (eintrag.art !== 'Grund') {
     element.style.left = `${eintrag.x}px`;
@@ -61,19 +81,17 @@ function machen(eintrag, schreibtDieForm) {
     element.style.fontSize = `${eintrag.schrift}px`;
     element.style.fontWeight = eintrag.fett ? 'bold' : 'normal';
   }
-  if (eintrag.art === 'Text') {
-    element.style.lineHeight = `${eintrag.hoehe}px`;
+}
+
+// The shortcut a key event is, as tastenSchluessel names it: its key, with Ctrl where it was
+// held, and no other modifier but a Shift that some keyboards need for the symbol ("+" on a US
+// keyboard); null for any other.
+export function kuerzelVon(ereignis) {
+  const symbol = /^[^\p{L}\p{N}\s]$/u.test(ereignis.key);
+  if ((ereignis.shiftKey && !symbol) || ereignis.altKey || ereignis.metaKey) {
+    return null;
   }
-  if (eintrag.art !== 'Bild') {
-    element.style.backgroundColor = cssFarbe(eintrag.farbe);
-  }
-  if (eintrag.art === 'Text' || eintrag.art === 'Klick') {
-    element.textContent = eintrag.text;
-  }
-  if (eintrag.zugang !== eintrag.text) {
-    element.setAttribute('aria-label', eintrag.zugang);
-  }
-  return element;
+  return tastenSchluessel(ereignis.key, ereignis.ctrlKey);
 }
 
 // A shortcut as aria-keyshortcuts names it ("Control+S"), or as a menu shows it.
@@ -92,6 +110,8 @@ export class Ansicht {
     // The user's zoom step in percent, and whether the page fills the screen (full screen).
     this.zoom = aufbau.zoomStart;
     this.vollbild = false;
+    // What else is laid out afresh with the window (a panel over it), after it.
+    this.beimEinpassen = [];
     const vorlage = document.getElementById('Vorlage').content.cloneNode(true);
     this.form1 = vorlage.querySelector('.form');
     this.form1.id = aufbau.form;
@@ -135,7 +155,8 @@ export class Ansicht {
 
     this.menuesBauen(this.menueleiste);
     wurzel.append(vorlage);
-    this.bild = new Bild(bild, aufbau.bildSeite);
+    // A new device pixel ratio lays out everything afresh, so that every canvas follows it.
+    this.bild = new Bild(bild, aufbau.bildSeite, () => this.einpassen());
     this.einpassen();
   }
 
@@ -223,11 +244,7 @@ export class Ansicht {
   // keyboard). An entry that acts only while the instruction panel is hidden does not take the
   // key while it is shown. A disabled entry is returned too: the caller does nothing with it.
   kuerzel(ereignis) {
-    const symbol = /^[^\p{L}\p{N}\s]$/u.test(ereignis.key);
-    if ((ereignis.shiftKey && !symbol) || ereignis.altKey || ereignis.metaKey) {
-      return null;
-    }
-    const knopf = this.tasten.get(tastenSchluessel(ereignis.key, ereignis.ctrlKey));
+    const knopf = this.tasten.get(kuerzelVon(ereignis));
     if (!knopf || (this.eintraege.get(knopf).nurOhneAnleitung && !this.panelAnleitung.hidden)) {
       return null;
     }
@@ -274,15 +291,23 @@ export class Ansicht {
     this.form1.classList.toggle('vollbild', this.vollbild);
     const client = this.aufbau.elemente.find((e) => e.eltern === e.name);
     const menueleiste = this.vollbild ? 0 : parseFloat(getComputedStyle(this.form1).getPropertyValue('--menueleiste'));
-    const passend = this.regeln.passenderZoom(client.breite, client.hoehe + menueleiste,
-                                              window.innerWidth, window.innerHeight);
-    this.massstab = (passend / 100) * this.zoomFaktor;
+    this.massstab = this.massstabFuer(client.breite, client.hoehe + menueleiste);
     this.form1.style.zoom = String(this.massstab);
     document.documentElement.style.setProperty('--massstab', String(this.massstab));
     this.bild.aufloesungBeobachten(this.massstab);
     // A change of the viewport may come with one of the resolution (browser zoom), which a
     // browser may report only by the next frame.
     requestAnimationFrame(() => this.bild.aufloesungBeobachten(this.massstab));
+    for (const einpassen of this.beimEinpassen) {
+      einpassen();
+    }
+  }
+
+  // The scale at which a layout of breite x hoehe pixels shows: the largest that fits the
+  // viewport, times the user's zoom step except in full screen.
+  massstabFuer(breite, hoehe) {
+    const passend = this.regeln.passenderZoom(breite, hoehe, window.innerWidth, window.innerHeight);
+    return (passend / 100) * this.zoomFaktor;
   }
 
   // The user's zoom step as a factor: none in full screen, which shows the size that fits.

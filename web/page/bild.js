@@ -12,9 +12,12 @@ export function cssFarbe(tcolor) {
 }
 
 export class Bild {
-  constructor(canvas, seite) {
+  // `dprGeaendert` runs when the device pixel ratio changes; by default the picture is drawn
+  // again at the new resolution (aufloesungBeobachten).
+  constructor(canvas, seite, dprGeaendert = () => this.aufloesungBeobachten()) {
     this.canvas = canvas;
     this.seite = seite;
+    this.dprGeaendert = dprGeaendert;
     // Every record since the last one that covers the whole picture: what the picture shows,
     // drawn again when the resolution changes.
     this.gezeichnet = [];
@@ -90,7 +93,7 @@ export class Bild {
     }
     this.dprAbfrage?.removeEventListener('change', this.dprBeobachter);
     this.dprAbfrage = window.matchMedia(`(resolution: ${dpr}dppx)`);
-    this.dprBeobachter = () => this.aufloesungBeobachten();
+    this.dprBeobachter = () => this.dprGeaendert();
     this.dprAbfrage.addEventListener('change', this.dprBeobachter);
   }
 

@@ -4,14 +4,17 @@
 
 import { Ansicht } from './ansicht.js';
 import { Arbeitsblatt } from './blatt.js';
+import { Lupenfenster } from './lupe.js';
 import { Motor } from './motor.js';
 import { offlineEinrichten } from './offline.js';
 import { Bilddialog, herunterladen, zeilenKopieren } from './speichern.js';
 import { Uhr } from './uhr.js';
 import { VerlaufTafel } from './verlauf.js';
+import { Wahldialog } from './wahl.js';
 
 let motor = null;
 let ansicht = null;
+let lupe = null; // the magnifier's panel
 let unterZeiger = null; // the clickable label (table entry) under a mouse or pen, if any
 let offenesMenu = null; // the menu-bar button whose list is open
 let blatt = null; // the worksheet for printing
@@ -22,7 +25,7 @@ let bilddialog = null; // the choice of the picture's file
 
 const uhr = new Uhr(() => behandeln(() => motor.tick()));
 const fehlerDialog = document.getElementById('Fehlermeldung');
-const druckDialog = document.getElementById('Druckdialog');
+let druckWahl = null; // the print dialog's choice of the picture's form
 
 // The browser's separators for its language, as the engine's raw settings: null where they
 // cannot be read, "" where the language writes none. The engine decides what is usable.
@@ -63,12 +66,13 @@ function anzeigen() {
     // A label hidden under the pointer has lost it, as the desktop reports to the form.
     const verdeckt = ansicht.klickLabels.find(([label, element]) => element.hidden && label === unterZeiger);
     if (!verdeckt) {
-      verlauf.anzeigen();
-      return;
+      break;
     }
     unterZeiger = null;
     motor.maus(verdeckt[0], false);
   }
+  verlauf.anzeigen();
+  lupe.anzeigen();
 }
 
 function fehlerZeigen(text) {
@@ -90,8 +94,10 @@ function programmStarten() {
   uhr.neueGeneration();
   const fehler = motor.start();
   ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau, motor.zustand(), motor);
+  lupe = new Lupenfenster(document.getElementById('Seite'), motor, ansicht, behandeln, bilddialog);
+  // The panel "Verlauf" follows the zoom step, whenever the window is laid out afresh.
+  ansicht.beimEinpassen.push(() => verlauf.zoomSetzen(ansicht.zoomFaktor));
   ansicht.vollbildSetzen(Boolean(document.fullscreenElement));
-  verlauf.zoomSetzen(ansicht.zoomFaktor);
   elementeVerbinden();
   anzeigen();
   if (fehler) {
@@ -108,6 +114,8 @@ function programmBeenden() {
   motor.ende();
   verlauf.zuruecksetzen();
   uhr.neueGeneration();
+  lupe.abbauen();
+  lupe = null;
   ansicht.abbauen();
   ansicht = null;
   unterZeiger = null;
@@ -179,30 +187,27 @@ function menuEintrag(eintrag) {
     verlauf.oeffnen();
     break;
   case 'BildSpeichern':
-    bilddialog.oeffnen();
+    bilddialog.speichern();
     break;
   case 'Drucken':
     druckDialogOeffnen();
     break;
+  case 'Lupe':
+    lupe.oeffnen();
+    break;
   case 'Groesser':
-    zoomSetzen(motor.groessereStufe(ansicht.zoom));
+    ansicht.zoomSetzen(motor.groessereStufe(ansicht.zoom));
     break;
   case 'Kleiner':
-    zoomSetzen(motor.kleinereStufe(ansicht.zoom));
+    ansicht.zoomSetzen(motor.kleinereStufe(ansicht.zoom));
     break;
   case 'Originalgroesse':
-    zoomSetzen(motor.aufbau.zoomStart);
+    ansicht.zoomSetzen(motor.aufbau.zoomStart);
     break;
   case 'Vollbild':
     vollbildUmschalten();
     break;
   }
-}
-
-// The zoom step in percent: the layout and the panel "Verlauf" follow it.
-function zoomSetzen(zoom) {
-  ansicht.zoomSetzen(zoom);
-  verlauf.zoomSetzen(ansicht.zoomFaktor);
 }
 
 // The panel's buttons: "Kopieren" and "Als CSV speichern …", in the order of the description.
@@ -219,37 +224,14 @@ function verlaufKnoepfe() {
 }
 
 // "Drucken …" asks for the picture's form first, as the desktop's print dialog does, with the
-// window's colours chosen; its "Drucken" prints (see druckDialogAntwort).
-function druckDialogOeffnen() {
-  document.getElementById(motor.aufbau.bildformen[0].name).checked = true;
-  druckDialog.showModal();
-}
-
-// "Drucken" closes the dialog and prints at once, in the form chosen; "Abbrechen" (and Esc,
-// which the dialog takes itself) leave the form as it was and print nothing.
-function druckDialogAntwort(ereignis) {
-  ereignis.preventDefault();
-  druckDialog.close();
-  if (ereignis.submitter?.value !== 'drucken') {
-    return;
+// window's colours chosen. "Drucken" prints at once, in the form chosen; "Abbrechen" and Esc
+// leave the form as it was and print nothing.
+async function druckDialogOeffnen() {
+  const form = await druckWahl.fragen();
+  if (form !== null) {
+    blatt.bildform = motor.aufbau.bildformen[form];
+    window.print(); // the worksheet is built on 'beforeprint'
   }
-  blatt.bildform = motor.aufbau.bildformen.find((form) => document.getElementById(form.name).checked);
-  window.print(); // the worksheet is built on 'beforeprint'
-}
-
-// The choices of the print dialog, from the engine's description.
-function druckDialogBauen() {
-  const wahl = document.getElementById('Druckdialog_Bildform');
-  for (const form of motor.aufbau.bildformen) {
-    const knopf = document.createElement('input');
-    knopf.type = 'radio';
-    knopf.name = 'Bildform';
-    knopf.id = form.name;
-    const label = document.createElement('label');
-    label.append(knopf, form.text);
-    wahl.append(label);
-  }
-  druckDialog.querySelector('form').addEventListener('submit', druckDialogAntwort);
 }
 
 // Full screen through the browser: the page follows 'fullscreenchange' (vollbildGeaendert),
@@ -277,9 +259,6 @@ function vollbildHinweisBauen(hinweis, aufbau) {
 function vollbildGeaendert() {
   const vollbild = Boolean(document.fullscreenElement);
   ansicht?.vollbildSetzen(vollbild);
-  if (ansicht) {
-    verlauf.zoomSetzen(ansicht.zoomFaktor);
-  }
   const hinweis = document.getElementById('VollbildHinweis');
   clearTimeout(hinweisUhr);
   hinweis.classList.remove('verblasst');
@@ -379,29 +358,35 @@ function hatModifikator(ereignis) {
 
 // The menu entries' shortcuts, wherever the focus is (the text box too), with the browser's own
 // meaning of those keys held back, also while a dialog is open. An open menu takes Esc for
-// itself, as on the desktop, and then the panel "Verlauf", which Esc closes as it closes the
-// desktop's window.
+// itself, as on the desktop, then the magnifier's panel and then the panel "Verlauf", which Esc
+// closes as it closes the desktop's windows.
 function taste(ereignis) {
   if (!ansicht) {
     return;
   }
-  if (fehlerDialog.open || druckDialog.open || bilddialog.offen) {
+  if (document.querySelector('dialog[open]')) {
     if (ereignis.ctrlKey && ansicht.kuerzel(ereignis)) {
       ereignis.preventDefault();
     }
     return;
   }
-  if (ereignis.key === 'Escape' && (offenesMenu || verlauf.offen) && !hatModifikator(ereignis)) {
+  const esc = ereignis.key === 'Escape' && !hatModifikator(ereignis);
+  if (esc && offenesMenu) {
     ereignis.preventDefault();
-    if (offenesMenu) {
-      menuSchliessen(true);
-    } else {
-      verlauf.schliessen();
-    }
+    menuSchliessen(true);
     return;
   }
   if (offenesMenu && kMenueTasten.has(ereignis.key)) {
     menuTaste(ereignis);
+    return;
+  }
+  // The magnifier's panel, while open, lies over the window: its keys come first, Esc too.
+  if (lupe.taste(ereignis)) {
+    return;
+  }
+  if (esc && verlauf.offen) {
+    ereignis.preventDefault();
+    verlauf.schliessen();
     return;
   }
   // Space presses a focused button, and a text box keeps its keys.
@@ -438,8 +423,14 @@ async function seiteStarten() {
     hinweisZeigen('OhneWasm');
     return;
   }
+  // The page carries the engine compressed and unpacks it with DecompressionStream, which
+  // browsers before 2023 lack (Safari before 16.4, Firefox before 113).
+  if (typeof DecompressionStream !== 'function') {
+    hinweisZeigen('BrowserZuAlt');
+    return;
+  }
   try {
-    motor = new Motor(await globalThis.ZackensternModul({ uhr }));
+    motor = await Motor.laden(uhr);
   } catch (fehler) {
     console.warn('WebAssembly:', fehler);
     hinweisZeigen('OhneWasm');
@@ -456,7 +447,7 @@ async function seiteStarten() {
   document.addEventListener('fullscreenchange', vollbildGeaendert);
   blatt = new Arbeitsblatt(document.getElementById('Arbeitsblatt'), motor.aufbau);
   window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor.arbeitsblatt()) : blatt.leeren()));
-  druckDialogBauen();
+  druckWahl = new Wahldialog(document.getElementById('Druckdialog'), motor.aufbau.bildformen);
   verlauf = new VerlaufTafel(document.querySelector('.verlauf'), motor.aufbau, motor, verlaufKnoepfe());
   document.getElementById('Verlauf_Schliessen').addEventListener('click', () => verlauf.schliessen());
   bilddialog = new Bilddialog(document.getElementById('Bilddialog'), motor.aufbau, motor);
@@ -466,10 +457,12 @@ async function seiteStarten() {
   document.getElementById('NeuStarten').addEventListener('click', programmStarten);
 
   // Hooks for the page's tests, only when asked for: the outline, the raw state, the window's
-  // description and the clock.
+  // description and the clock; the magnifier's raw state and the outline its view shows.
   if (location.hash === '#test') {
     globalThis.zackensternTest = {
       ecken: () => motor.ecken(), zustand: () => motor.zustand(), aufbau: () => motor.aufbau, uhr,
+      lupe: () => motor.lupeZustand(), lupenAufbau: () => motor.lupenAufbau,
+      lupenUmriss: () => Array.from(motor.lupeBild(lupe.geraetepixel).punkte),
     };
   }
   programmStarten();

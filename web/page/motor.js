@@ -4,11 +4,22 @@
 import { cssFarbe } from './bild.js';
 
 export class Motor {
+  // The engine, its timers on `uhr`: its WebAssembly, which the page carries gzip-compressed in
+  // base64 (see web/assemble.cmake), inflated and compiled.
+  static async laden(uhr) {
+    const gepackt = Uint8Array.from(atob(document.getElementById('MotorWasm').textContent), (z) => z.charCodeAt(0));
+    const strom = new Blob([gepackt]).stream().pipeThrough(new DecompressionStream('gzip'));
+    const wasmBinary = await new Response(strom).arrayBuffer();
+    return new Motor(await globalThis.ZackensternModul({ uhr, wasmBinary }));
+  }
+
   // `modul` is the instantiated engine (ZackensternModul).
   constructor(modul) {
     this.modul = modul;
     // The window's description (see web/WebForm.h); colours are TColor numbers.
     this.aufbau = JSON.parse(this.#text(modul._zs_aufbau()));
+    // The magnifier's panel (see web/WebForm.h), described as the window is.
+    this.lupenAufbau = JSON.parse(this.#text(modul._zs_lupe_aufbau()));
     this.laeuft = false;
   }
 
@@ -149,6 +160,43 @@ export class Motor {
   ecken() {
     const anfang = this.modul._zs_ecken() >> 2;
     return Array.from(this.modul.HEAP32.subarray(anfang, anfang + 2 * this.aufbau.eckpunkte));
+  }
+
+  // What the magnifier's elements show, in the order of lupenAufbau.elemente, and the name of
+  // its file without suffix (see web/WebForm.h).
+  lupeZustand() {
+    return JSON.parse(this.#text(this.modul._zs_lupe_zustand()));
+  }
+
+  // A click at (x, y) on the main picture or on the magnifier's view, shown `seite` pixels a
+  // side in the same pixels.
+  lupeImBild(x, y, seite) {
+    return this.#text(this.modul._zs_lupe_im_bild(x, y, seite));
+  }
+
+  lupeInAnsicht(x, y, seite) {
+    return this.#text(this.modul._zs_lupe_in_ansicht(x, y, seite));
+  }
+
+  // The magnifier's command of the element `eintrag` (lupenAufbau.elemente, with "aktion"),
+  // its view drawn at `geraetepixel` device pixels per unit.
+  lupeBefehl(eintrag, geraetepixel) {
+    return this.#text(this.modul._zs_lupe_befehl(eintrag.nummer, geraetepixel));
+  }
+
+  // The view at `geraetepixel` device pixels per unit: whether it differs from the one this
+  // gave last, its outline (x0, y0, x1, y1, ... in view units; valid until the next call into
+  // the engine) and, where it has none, whether the view lies wholly inside the figure.
+  lupeBild(geraetepixel) {
+    const neu = this.modul._zs_lupe_bild(geraetepixel) === 1;
+    const anfang = this.modul._zs_lupe_punkte() >> 3;
+    const punkte = this.modul.HEAPF64.subarray(anfang, anfang + 2 * this.modul._zs_lupe_punkte_anzahl());
+    return { neu, punkte, innen: this.modul._zs_lupe_innen() === 1 };
+  }
+
+  // The view as the SVG file holds it.
+  lupeSvg() {
+    return this.#text(this.modul._zs_lupe_svg());
   }
 
   #text(adresse) {

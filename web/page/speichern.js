@@ -1,6 +1,8 @@
 // The exports as the page makes them: files the browser downloads, with the bytes and names
 // the desktop writes (the engine makes them), and the history's rows on the clipboard.
 
+import { Wahldialog } from './wahl.js';
+
 // Hands `inhalt` (bytes or a Blob) to the browser as a download named `name`.
 export function herunterladen(inhalt, name, typ) {
   const adresse = URL.createObjectURL(inhalt instanceof Blob ? inhalt : new Blob([inhalt], { type: typ }));
@@ -34,46 +36,30 @@ export async function zeilenKopieren(motor) {
   }
 }
 
-// "Bild speichern …": a dialog of the page's own offers the kinds of file the desktop's save
+// "Bild speichern …": a choice dialog (Wahldialog) offers the kinds of file the desktop's save
 // dialog offers (aufbau.bildDateien), the first chosen; "Speichern" downloads the picture after
-// the current step as that kind.
+// the current step as that kind. The magnifier asks the same dialog for its first kinds.
 export class Bilddialog {
   constructor(dialog, aufbau, motor) {
-    this.dialog = dialog;
     this.aufbau = aufbau;
     this.motor = motor;
     dialog.querySelector('h1').textContent = aufbau.bildDateien.titel;
-    const wahl = dialog.querySelector('.wahl');
-    this.knoepfe = aufbau.bildDateien.arten.map((art, i) => {
-      const knopf = document.createElement('input');
-      knopf.type = 'radio';
-      knopf.name = 'Bilddatei';
-      knopf.id = `Bilddatei_${i}`;
-      const label = document.createElement('label');
-      label.append(knopf, art.text);
-      wahl.append(label);
-      return knopf;
-    });
-    dialog.querySelector('form').addEventListener('submit', (ereignis) => this.antwort(ereignis));
+    this.wahl = new Wahldialog(dialog, aufbau.bildDateien.arten.map((art, i) => ({ name: `Bilddatei_${i}`, text: art.text })));
   }
 
-  oeffnen() {
-    this.knoepfe[0].checked = true;
-    this.dialog.showModal();
+  // Asks for one of the first `anzahl` kinds of file; resolves to it (an entry of
+  // aufbau.bildDateien.arten), or null where the user cancelled.
+  async fragen(anzahl) {
+    const gewaehlt = await this.wahl.fragen(anzahl);
+    return gewaehlt === null ? null : this.aufbau.bildDateien.arten[gewaehlt];
   }
 
-  get offen() {
-    return this.dialog.open;
-  }
-
-  // "Speichern" closes the dialog and saves at once; "Abbrechen" and Esc save nothing.
-  antwort(ereignis) {
-    ereignis.preventDefault();
-    this.dialog.close();
-    if (ereignis.submitter?.value !== 'speichern') {
+  // The main window's "Bild speichern …": "Abbrechen" and Esc save nothing.
+  async speichern() {
+    const art = await this.fragen();
+    if (art === null) {
       return;
     }
-    const art = this.aufbau.bildDateien.arten[this.knoepfe.findIndex((knopf) => knopf.checked)];
     const name = `${this.motor.dateiStamm()}.${art.endung}`;
     if (art.faktor === 0) {
       herunterladen(this.motor.bildSvg(art.form), name, 'image/svg+xml');

@@ -1,0 +1,297 @@
+// The magnifier ("Lupe") as a panel over the page, as the desktop shows it in a window of its
+// own: built from the engine's description (Motor.lupenAufbau: form/Lupe.h kLupenElemente),
+// every click, key and command passed to the engine's Lupe, and its state shown in one function
+// (anzeigen). The view is the outline of lupenBild on a canvas at the device's resolution. No
+// rule, text, place or colour is written here: this file only knows how an element of each
+// kind is made and how the outline is drawn.
+
+import { kuerzelVon, platzieren } from './ansicht.js';
+import { cssFarbe } from './bild.js';
+import { herunterladen } from './speichern.js';
+
+// The element of each kind of kLupenElemente, in the panel `aufbau` (Motor.lupenAufbau).
+function lupenElement(eintrag, aufbau) {
+  let element;
+  switch (eintrag.art) {
+  case 'Grund':
+    element = document.createElement('div');
+    element.className = 'grund';
+    break;
+  case 'Ansicht':
+    element = document.createElement('canvas');
+    element.setAttribute('role', 'img');
+    break;
+  case 'Text':
+    element = document.createElement('output');
+    element.className = eintrag.fett ? 'text fett' : 'text';
+    element.setAttribute('aria-live', 'polite');
+    element.style.lineHeight = `${eintrag.hoehe}px`;
+    break;
+  case 'Knopf':
+    element = document.createElement('button');
+    element.type = 'button';
+    element.className = 'knopf';
+    break;
+  case 'Wahl': {
+    element = document.createElement('label');
+    element.className = 'wahl';
+    const knopf = document.createElement('input');
+    knopf.type = 'radio';
+    knopf.name = `${aufbau.name}_Wahl`;
+    element.append(knopf, document.createElement('span'));
+    break;
+  }
+  case 'Erklaerung':
+    element = document.createElement('div');
+    element.className = 'erklaerung';
+    element.style.padding = `${aufbau.erklaerungRand}px`;
+    break;
+  default:
+    throw new Error(`unbekannte Art ${eintrag.art}`);
+  }
+  platzieren(element, eintrag);
+  element.style.backgroundColor = cssFarbe(eintrag.farbe);
+  if (eintrag.art !== 'Grund' && eintrag.art !== 'Ansicht') {
+    lupenText(element).textContent = eintrag.text;
+  }
+  return element;
+}
+
+// The element that shows the text of an element of the panel.
+function lupenText(element) {
+  return element.querySelector('span') ?? element;
+}
+
+// Draws the outline `bild` (Motor.lupeBild) in view units over the whole of `canvas`: the
+// ground, then the figure filled by the even-odd rule.
+function umrissZeichnen(canvas, aufbau, bild) {
+  const ctx = canvas.getContext('2d', { alpha: false });
+  const k = canvas.width / aufbau.seite;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.fillStyle = cssFarbe(aufbau.grund);
+  ctx.fillRect(0, 0, canvas.width, canvas.height);
+  ctx.fillStyle = cssFarbe(aufbau.figur);
+  if (bild.innen) {
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    return;
+  }
+  const p = bild.punkte;
+  ctx.beginPath();
+  for (let i = 0; i < p.length; i += 2) {
+    ctx.lineTo(p[i] * k, p[i + 1] * k);
+  }
+  ctx.fill('evenodd');
+}
+
+export class Lupenfenster {
+  // Builds the panel into `wurzel` from the template #LupenVorlage and `motor.lupenAufbau`,
+  // hidden; `ansicht` is the main window (Ansicht), whose picture's clicks set the centre and
+  // whose scale the panel follows. `behandeln(handler)` runs a handler of the engine as
+  // main.js does, then shows every state. `bilddialog` (speichern.js) asks for the kind of file
+  // to save.
+  constructor(wurzel, motor, ansicht, behandeln, bilddialog) {
+    this.motor = motor;
+    this.aufbau = motor.lupenAufbau;
+    this.ansicht = ansicht;
+    this.behandeln = behandeln;
+    this.offen = false;
+    const vorlage = document.getElementById('LupenVorlage').content.cloneNode(true);
+    this.fenster = vorlage.querySelector('.lupenfenster');
+    this.form = vorlage.querySelector('.form');
+    vorlage.querySelector('.titel').textContent = this.aufbau.titel;
+    const schliessen = vorlage.querySelector('.schliessen');
+    this.form.style.width = `${this.aufbau.breite}px`;
+    this.form.style.setProperty('--client-hoehe', `${this.aufbau.hoehe}px`);
+
+    this.elemente = [];
+    this.tasten = new Map(); // shortcut (kuerzelVon) -> element description
+    for (const eintrag of this.aufbau.elemente) {
+      const element = lupenElement(eintrag, this.aufbau);
+      (this.elemente[0] ?? this.form).append(element);
+      this.elemente.push(element);
+      // The client area's command (closing) is its title bar's button's; the panel's name
+      // for screen readers is the client area's.
+      const ausloeser = eintrag.art === 'Grund' ? schliessen : element.querySelector('input') ?? element;
+      if (eintrag.zugang) {
+        (eintrag.art === 'Grund' ? this.fenster : element).setAttribute('aria-label', eintrag.zugang);
+      }
+      if (eintrag.art === 'Wahl') {
+        ausloeser.addEventListener('change', () => this.befehl(eintrag));
+      } else if (ausloeser instanceof HTMLButtonElement) {
+        ausloeser.addEventListener('click', () => this.befehl(eintrag));
+      }
+      if (eintrag.taste) {
+        this.tasten.set(kuerzelVon({ key: eintrag.taste, ctrlKey: eintrag.strg }), eintrag);
+        ausloeser.setAttribute('aria-keyshortcuts', `${eintrag.strg ? 'Control+' : ''}${eintrag.aria}`);
+      }
+    }
+
+    // A mouse's click on a button or a choice leaves the focus where it was, as on the main
+    // window, so that Space still does a step; Tab still reaches them. A click on a choice's
+    // label would focus its radio button (in WebKit only after the click): the label's click
+    // clicks the radio button from here instead, which checks it without focusing it.
+    this.form.addEventListener('mousedown', (ereignis) => {
+      if (ereignis.target.closest('.knopf, .wahl')) {
+        ereignis.preventDefault();
+      }
+    });
+    this.form.addEventListener('click', (ereignis) => {
+      const knopf = ereignis.target.closest('.wahl')?.querySelector('input');
+      if (knopf && ereignis.target !== knopf) {
+        ereignis.preventDefault();
+        knopf.click();
+      }
+    });
+
+    const ansichtEintrag = this.aufbau.elemente.find((e) => e.art === 'Ansicht');
+    this.canvas = this.elemente[this.aufbau.elemente.indexOf(ansichtEintrag)];
+    this.canvas.style.width = `${this.aufbau.seite}px`;
+    this.canvas.style.height = `${this.aufbau.seite}px`;
+    // The view's description is read from a hidden element, as the main picture's is.
+    this.beschreibung = document.createElement('span');
+    this.beschreibung.id = `${ansichtEintrag.name}_Beschreibung`;
+    this.beschreibung.hidden = true;
+    this.canvas.after(this.beschreibung);
+    this.canvas.setAttribute('aria-describedby', this.beschreibung.id);
+    this.canvas.addEventListener('click', (ereignis) => {
+      const r = this.canvas.getBoundingClientRect();
+      this.behandeln(() => motor.lupeInAnsicht(ereignis.clientX - r.left, ereignis.clientY - r.top, r.width));
+    });
+    // A click in the main picture sets the centre and opens the panel.
+    const bild = ansicht.bild.canvas;
+    bild.classList.add('zielbar');
+    bild.addEventListener('click', (ereignis) => {
+      const r = bild.getBoundingClientRect();
+      this.behandeln(() => motor.lupeImBild(ereignis.clientX - r.left, ereignis.clientY - r.top, r.width));
+      this.oeffnen();
+    });
+
+    this.bilddialog = bilddialog;
+    wurzel.append(vorlage);
+    this.einpassen = this.einpassen.bind(this);
+    ansicht.beimEinpassen.push(this.einpassen);
+  }
+
+  oeffnen() {
+    if (!this.offen) {
+      this.offen = true;
+      this.zurueck = document.activeElement;
+      this.fenster.hidden = false;
+      this.einpassen();
+      this.anzeigen();
+    }
+    this.fenster.focus();
+  }
+
+  schliessen() {
+    this.offen = false;
+    this.fenster.hidden = true;
+    if (this.zurueck?.isConnected) {
+      this.zurueck.focus();
+    } else {
+      document.activeElement?.blur();
+    }
+  }
+
+  // What a button, a choice or a key of the element `eintrag` does: the engine's Lupe carries
+  // out its actions; closing and saving are the panel's own.
+  befehl(eintrag) {
+    if (eintrag.aktion) {
+      this.behandeln(() => this.motor.lupeBefehl(eintrag, this.geraetepixel));
+    } else if (eintrag.befehl === 'Schliessen') {
+      this.schliessen();
+    } else if (eintrag.befehl === 'BildSpeichern') {
+      this.speichern();
+    }
+  }
+
+  // The key event `ereignis` where it is the shortcut of an element of the open panel that can
+  // act: carried out and held back from the browser. Returns whether it was one.
+  taste(ereignis) {
+    const eintrag = this.offen ? this.tasten.get(kuerzelVon(ereignis)) : undefined;
+    if (!eintrag) {
+      return false;
+    }
+    ereignis.preventDefault();
+    const element = this.elemente[this.aufbau.elemente.indexOf(eintrag)];
+    if (!element.disabled) {
+      this.befehl(eintrag);
+    }
+    return true;
+  }
+
+  // Shows the Lupe's state and draws its view where the picture or the resolution changed.
+  anzeigen() {
+    if (!this.offen) {
+      return;
+    }
+    const zustand = this.motor.lupeZustand();
+    this.zustand = zustand;
+    this.aufbau.elemente.forEach((eintrag, i) => {
+      const element = this.elemente[i];
+      const { text, aktiv, gewaehlt } = zustand.elemente[i];
+      if (eintrag.art === 'Ansicht') {
+        this.beschreibung.textContent = text;
+      } else if (eintrag.art !== 'Grund' && lupenText(element).textContent !== text) {
+        lupenText(element).textContent = text;
+      }
+      if (eintrag.art === 'Knopf') {
+        element.disabled = !aktiv;
+      } else if (eintrag.art === 'Wahl') {
+        element.querySelector('input').checked = gewaehlt;
+      }
+    });
+    this.zeichnen();
+  }
+
+  zeichnen(immer = false) {
+    const pixel = Math.round(this.aufbau.seite * this.geraetepixel);
+    const neueGroesse = this.canvas.width !== pixel;
+    if (neueGroesse) {
+      this.canvas.width = pixel;
+      this.canvas.height = pixel;
+    }
+    const bild = this.motor.lupeBild(this.geraetepixel);
+    if (bild.neu || neueGroesse || immer) {
+      umrissZeichnen(this.canvas, this.aufbau, bild);
+    }
+  }
+
+  // The panel at the scale the main window's rules give its layout, title bar included; the
+  // view's device pixels per unit follow the scale and the device pixel ratio.
+  einpassen() {
+    if (!this.offen) {
+      return;
+    }
+    const leiste = parseFloat(getComputedStyle(this.form).getPropertyValue('--menueleiste'));
+    const massstab = this.ansicht.massstabFuer(this.aufbau.breite, this.aufbau.hoehe + leiste);
+    this.form.style.zoom = String(massstab);
+    this.geraetepixel = (window.devicePixelRatio || 1) * massstab;
+    this.zeichnen();
+  }
+
+  // "Bild speichern …": the picture's first kinds of file in its dialog, then the view as PNG,
+  // drawn afresh at the chosen resolution, or as the engine's SVG, named as the engine names it.
+  async speichern() {
+    const art = await this.bilddialog.fragen(this.aufbau.bildDateien);
+    if (art === null) {
+      return;
+    }
+    const name = `${this.zustand.dateiname}.${art.endung}`;
+    if (art.faktor === 0) {
+      herunterladen(this.motor.lupeSvg(), name, 'image/svg+xml');
+      return;
+    }
+    const canvas = document.createElement('canvas');
+    canvas.width = canvas.height = this.aufbau.seite * art.faktor;
+    umrissZeichnen(canvas, this.aufbau, this.motor.lupeBild(art.faktor));
+    // The engine now holds the saved view's outline: the panel's is made again.
+    this.zeichnen(true);
+    canvas.toBlob((png) => herunterladen(png, name), 'image/png');
+  }
+
+  abbauen() {
+    this.ansicht.beimEinpassen.splice(this.ansicht.beimEinpassen.indexOf(this.einpassen), 1);
+    this.fenster.remove();
+  }
+}
