@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks and prints each figure with the ratios that matter:
-# the animation against the bare cost of its parts, one figure step, and the window against a
-# bare Qt window (start-up to the first painted frame, peak memory, click to repaint), the window
-# at 300 % (a step, a zoom change) and the worksheet PDF against their goals, and the magnifier's
-# window.
+# the animation against the bare cost of its parts, one figure step, the engine's picture and
+# PNG against Qt's drawing and PNG writer, the window against a bare Qt window (start-up to the
+# first painted frame, peak memory, click to repaint), the window at 300 % (a step, a zoom
+# change) and the worksheet PDF against their goals, and the magnifier's window.
 # Needs no display: the window figures run under Xvfb (start-up) and offscreen (repaint).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -78,6 +78,12 @@ awk '
     printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "click to repaint at step 6", t[click], t["BM_BareLabelRepaint"], t[click] / t["BM_BareLabelRepaint"], "(reported)"
     printf "%-38s %9.1f ms %12s %7s  %s\n", "click to repaint at step 6, at 300 %", millis("BM_ClickToRepaintAtStep6/zoom:300"), "", "", "<= 16 ms"
     printf "%-38s %9.1f ms %12s %7s  %s\n", "zoom 250 -> 300 % to repaint, step 6", millis("BM_ZoomTo300AtStep6"), "", "", "<= 50 ms"
+    e = "BM_Step6Polygon/ratio%:400"; q = "BM_Step6PolygonQt/ratio%:400"
+    printf "%-38s %9.1f us %9.1f us %7.2f  %s\n", "step-6 polygon at 4x, engine vs Qt", t[e], t[q], t[e] / t[q], "< 3000 us"
+    printf "%-38s %9.1f ms %12s %7s  %s\n", "picture after step 6 at 3x", millis("BM_PictureAfterStep6/ratio%:300"), "", "", "(reported)"
+    e = "BM_PngAfterStep6/ratio%:400"; q = "BM_PngAfterStep6Qt/ratio%:400"
+    printf "%-38s %9.1f ms %9.1f ms %7.2f  %s\n", "PNG at 4x, step 6, engine vs Qt", millis(e), millis(q), millis(e) / millis(q), "(reported)"
+    printf "%-38s %9.1f KB %9.1f KB %7.2f  %s\n", "PNG at 4x, step 6, its size", t[e ":KB"], t[q ":KB"], t[e ":KB"] / t[q ":KB"], "(reported)"
     printf "%-38s %9.1f ms %12s %7s  %s\n", "worksheet PDF at step 36", millis("BM_WorksheetPdfAtStep36"), "", "", "<= 300 ms"
     printf "%-38s %9.1f KB %12s %7s  %s\n", "worksheet PDF at step 36, its size", t["BM_WorksheetPdfAtStep36:KB"], "", "", "<= 300 KB"
     printf "%-38s %9.1f ms %12s %7s  %s\n", "opening the window Verlauf at step 512", t["BM_OpenVerlaufAtStep512"], "", "", "(reported)"

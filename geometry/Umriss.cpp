@@ -1,10 +1,8 @@
 #include "geometry/Umriss.h"
 
 #include "geometry/Canvas.h"
-#include "geometry/NullCanvas.h"
 #include "geometry/TColor.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace zackenstern {
@@ -89,31 +87,6 @@ void Umriss::zeichnen()
 {
     // Always all entries: the tail only adds edges of length 0 at the top corner.
     canvas_.polygon(eckpunkte_);
-}
-
-void bildNachSchritt(Canvas& canvas, std::uint32_t step, Bildform form)
-{
-    // In the outline form only the last outline is drawn, after the steps have made it.
-    NullCanvas keinBild;
-    Umriss umriss(form == Bildform::Fenster ? canvas : keinBild);
-    umriss.UmrissZuruecksetzen();
-    const std::uint32_t letzter = std::min(step, Umriss::kLetzterZeichenschritt);
-    for (std::uint32_t n = 1; n <= letzter; ++n) {
-        umriss.UmrissSchritt(n);
-    }
-    if (form == Bildform::Fenster) {
-        return;
-    }
-    const BildformFarben farben = bildformFarben(form);
-    canvas.setPenWidth(1);
-    canvas.setPenColor(farben.grund);
-    canvas.setFillColor(farben.grund);
-    canvas.rectangle(0, 0, kBildSeite, kBildSeite);
-    if (letzter > 0) {
-        canvas.setPenColor(farben.linie);
-        canvas.setPenWidth(farben.linienbreite);
-        canvas.polygon(umriss.ecken(letzter));
-    }
 }
 
 } // namespace zackenstern

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "geometry/Bildform.h"
 #include "geometry/TPoint.h"
 
 #include <array>
@@ -67,13 +66,5 @@ private:
     Canvas& canvas_;
     Puffer eckpunkte_{};
 };
-
-// Draws onto `canvas` the picture after step `step` since a reset, as the exports make it. In the
-// window's colours: the reset and every step's polygon since, as the window drew them, so that
-// the pixels an earlier outline painted and a later, rounded one does not cover stay. In the
-// outline form: the square in kUmrissGrund, then the outline of step min(step, 6) in
-// kUmrissLinie, kUmrissBreite pixels wide, filled with the ground's colour, so that only the
-// line shows.
-void bildNachSchritt(Canvas& canvas, std::uint32_t step, Bildform form);
 
 } // namespace zackenstern

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "geometry/BildDatei.h"
 #include "geometry/Canvas.h"
-#include "geometry/NullCanvas.h"
+#include "geometry/Raster.h"
 
 #include <optional>
 #include <string>
@@ -12,13 +13,14 @@ class TForm1;
 
 namespace zackenstern::headless {
 
-// The driver's picture: the canvas the outline draws into, and its pixels as a PNG file for
-// the `picture` line. Over QImage where Qt Gui is available (QtBild); without it (WebAssembly,
-// other processors) a canvas that keeps nothing and no PNG (KeinBild).
+// The driver's picture: the canvas the outline draws into, its pixels as a PNG file for the
+// `picture` line, and the worksheet. The pixels are the engine's in every build, so every build
+// writes the same PNG bytes; the worksheet needs Qt (QtBild), without it (WebAssembly, other
+// processors) there is none (RasterBild).
 class Bild : public Canvas {
 public:
-    // The bytes of a PNG file of the picture, or nothing where the driver has no pixels.
-    virtual std::optional<std::string> alsPng() const = 0;
+    // The bytes of a PNG file of the picture.
+    virtual std::string alsPng() const = 0;
     // The bytes of a PDF file of the worksheet of `form`'s current step, in the window's
     // colours, or nothing where the driver cannot draw one.
     virtual std::optional<std::string> arbeitsblatt(const TForm1& form) const = 0;
@@ -45,10 +47,10 @@ private:
     Inner canvas_;
 };
 
-// A driver without Qt: the drawing goes nowhere, and no picture can be written.
-class KeinBild final : public BildUeber<NullCanvas> {
+// A driver without Qt: the picture in the engine's raster, and no worksheet.
+class RasterBild final : public BildUeber<Raster> {
 public:
-    std::optional<std::string> alsPng() const override { return std::nullopt; }
+    std::string alsPng() const override { return bildPng(canvas()); }
     std::optional<std::string> arbeitsblatt(const TForm1&) const override { return std::nullopt; }
 };
 

@@ -1,18 +1,12 @@
 #include "headless/QtBild.h"
 
 #include "platform/qt/Arbeitsblatt.h"
-#include "platform/qt/PictureFiles.h"
 
 #include <QGuiApplication>
 
 #include <memory>
 
 namespace zackenstern::headless {
-
-std::optional<std::string> QtBild::alsPng() const
-{
-    return pngBytes(canvas().image()).toStdString();
-}
 
 std::optional<std::string> QtBild::arbeitsblatt(const TForm1& form) const
 {

@@ -5,10 +5,10 @@
 
 namespace zackenstern::headless {
 
-// The real picture over QImage (see ImageCanvas), written as PNG.
+// The picture also as a QImage (see ImageCanvas), and the worksheet.
 class QtBild final : public BildUeber<ImageCanvas> {
 public:
-    std::optional<std::string> alsPng() const override;
+    std::string alsPng() const override { return bildPng(canvas().raster()); }
     std::optional<std::string> arbeitsblatt(const TForm1& form) const override;
 };
 

@@ -119,15 +119,12 @@ std::string Session::write(std::string_view what, const std::string& file,
 
 std::string Session::runLine(const PictureLine& line)
 {
-    // SVG is the outline itself and needs no picture; PNG is the picture's pixels.
+    // SVG is the outline itself; PNG is the picture's pixels.
     const bool svg = line.file.size() >= 4
         && std::equal(line.file.end() - 4, line.file.end(), ".svg", [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == b;
            });
-    const std::optional<std::string> bytes = svg
-        ? std::optional<std::string>(umrissSvg(umriss_.ecken(form_.AnzahlSchritte())))
-        : bild_.alsPng();
-    return write("picture", line.file, bytes, "writes pictures only as SVG");
+    return write("picture", line.file, svg ? umrissSvg(umriss_.ecken(form_.AnzahlSchritte())) : bild_.alsPng(), {});
 }
 
 std::string Session::runLine(const PdfLine& line)

@@ -34,7 +34,7 @@ int runScript(std::istream& script)
 #if ZACKENSTERN_WITH_QT
     QtBild bild;
 #else
-    KeinBild bild;
+    RasterBild bild;
 #endif
     Session session(std::cout, leseBenutzerTrennzeichen(), bild);
     std::string line;

@@ -13,6 +13,7 @@
 #include "form/VerlaufDiagramm.h"
 #include "form/VerlaufExport.h"
 #include "form/VerlaufFenster.h"
+#include "geometry/BildDatei.h"
 #include "geometry/Bildform.h"
 #include "geometry/UmrissSvg.h"
 #include "statistics/Verlauf.h"
@@ -794,22 +795,18 @@ EMSCRIPTEN_KEEPALIVE int zs_laenge()
     return static_cast<int>(antwort.size());
 }
 
-// The picture after the current step as the desktop's PNG draws it (bildNachSchritt), in the
-// Bildform numbered `form`: drawing records as zs_zeichnung gives them, which the page replays
-// at the PNG's resolution. Their count of int32s is zs_bild_export_laenge().
-EMSCRIPTEN_KEEPALIVE const std::int32_t* zs_bild_export(int form)
+// The picture after the current step as the PNG file the desktop saves (bildPng), at `faktor`
+// pixels a side per pixel of the picture, one of the kinds offered (kBildDateien), in the
+// Bildform numbered `form`; zs_laenge gives its bytes. Nothing for another factor or form.
+EMSCRIPTEN_KEEPALIVE const char* zs_bild_png(int faktor, int form)
 {
-    if (!program || (form != 0 && form != 1)) {
-        return nullptr;
+    antwort.clear();
+    const bool angeboten = std::any_of(kBildDateien.begin(), kBildDateien.end(),
+                                       [faktor](const BildDatei& datei) { return datei.faktor > 0 && datei.faktor == faktor; });
+    if (program && angeboten && (form == 0 || form == 1)) {
+        antwort = bildPng(program->form.AnzahlSchritte(), faktor, static_cast<Bildform>(form));
     }
-    program->exportBild.gelesen();
-    bildNachSchritt(program->exportBild, program->form.AnzahlSchritte(), static_cast<Bildform>(form));
-    return program->exportBild.daten();
-}
-
-EMSCRIPTEN_KEEPALIVE int zs_bild_export_laenge()
-{
-    return program ? static_cast<int>(program->exportBild.laenge()) : 0;
+    return antwort.c_str();
 }
 
 // The outline buffer: Umriss::kEintraege corners, x and y as int32s in turn.

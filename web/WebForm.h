@@ -34,8 +34,6 @@ struct WebProgram {
     Lupe lupe{form};
     std::optional<LupenSicht> lupenSicht;
     LupenBild lupenUmriss;
-    // The picture as an export draws it, made afresh for each export.
-    WebCanvas exportBild;
 };
 
 // The texts the page reads from the engine, as JSON (UTF-8).

@@ -6,6 +6,7 @@
 #include "form/Lupe.h"
 #include "form/TForm1.h"
 #include "form/VerlaufExport.h"
+#include "geometry/BildDatei.h"
 #include "geometry/Umriss.h"
 #include "geometry/UmrissSvg.h"
 #include "platform/SaveFile.h"
@@ -191,7 +192,7 @@ bool Exports::savePicture(QWidget* parent, const QString& file, PictureKind kind
     const std::uint32_t step = form_.AnzahlSchritte();
     const QByteArray bytes = kind == PictureKind::Svg
         ? QByteArray::fromStdString(umrissSvg(form_.umriss().ecken(step), form))
-        : pngBytes(pictureAfterStep(step, filterOf(kind).faktor, form));
+        : QByteArray::fromStdString(bildPng(step, filterOf(kind).faktor, form));
     return save(parent, file, bytes);
 }
 

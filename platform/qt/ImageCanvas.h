@@ -1,61 +1,49 @@
 #pragma once
 
-#include "geometry/Canvas.h"
+#include "geometry/Raster.h"
 
 #include <QImage>
-#include <QPoint>
 
 #include <cstdint>
-#include <optional>
-#include <vector>
 
+class QColor;
 class QPainter;
 
 namespace zackenstern {
 
-// The picture: a kBildSeite x kBildSeite raster in 24-bit colour (held as QImage::Format_RGB32, which draws
-// several times faster than packed 24-bit), drawn with QPainter without antialiasing.
-// The window shows it with drawOn(); the headless driver saves image().
+// The picture as Qt shows it: the engine's raster (see Raster), kBildSeite x ratio device
+// pixels a side, seen as a QImage without copying its pixels. The window shows it with
+// drawOn(); the headless driver's QtBild hands it to the worksheet. So the window shows exactly
+// the pixels that every export and every other shell makes.
 //
 // On a screen with more device pixels per logical pixel, the window asks for that ratio: the
-// raster then has kBildSeite x ratio device pixels a side and the same polygons are drawn at that
-// resolution, so edges stay sharp. Coordinates stay logical. At ratio 1 it is the plain picture.
-//
-// A new canvas is black. While it is one colour (black, or a rectangle over all of it in one
-// colour) it holds no raster: the raster, a megabyte and more, is made when something else is
-// drawn or when image() is first asked for, and is kept from then on.
+// same polygons are then drawn at that resolution, so edges stay sharp. Coordinates stay
+// logical. At ratio 1 it is the plain picture.
 class ImageCanvas final : public Canvas {
 public:
     explicit ImageCanvas(qreal devicePixelRatio = 1.0);
 
-    void setFillColor(TColor color) override { fill_ = color; }
-    void setPenColor(TColor color) override { pen_ = color; }
-    void setPenWidth(int width) override { penWidth_ = width; }
-    void rectangle(int x1, int y1, int x2, int y2) override;
-    void polygon(std::span<const TPoint> points) override;
+    void setFillColor(TColor color) override { raster_.setFillColor(color); }
+    void setPenColor(TColor color) override { raster_.setPenColor(color); }
+    void setPenWidth(int width) override { raster_.setPenWidth(width); }
+    void rectangle(int x1, int y1, int x2, int y2) override { raster_.rectangle(x1, y1, x2, y2); }
+    void polygon(std::span<const TPoint> points) override { raster_.polygon(points); }
 
-    // The raster, made here if it was not made yet. The reference stays valid for the canvas's
-    // life.
+    const Raster& raster() const { return raster_; }
+    // The raster's pixels as a QImage of Format_RGB32 at the canvas's pixel ratio, made here if
+    // they were not made yet. The image shows later drawing too; the reference stays valid for
+    // the canvas's life.
     const QImage& image() const;
     // Draws the picture with its top-left corner at the painter's origin, in logical pixels:
-    // exactly the pixels of image(), without making the raster while it is one colour.
+    // exactly the pixels of image(), without making them while the picture is one colour.
     void drawOn(QPainter& painter) const;
     // Counts the rectangles and polygons drawn so far, so that a view can tell whether the
     // picture changed since it last showed it.
-    std::uint64_t changes() const { return changes_; }
+    std::uint64_t changes() const { return raster_.changes(); }
 
 private:
-    QImage& raster() const;
-
-    qreal devicePixelRatio_;
-    // The whole picture's colour while there is no raster yet.
-    mutable std::optional<TColor> einfarbig_;
+    Raster raster_;
     mutable QImage image_;
-    TColor fill_ = 0;
-    TColor pen_ = 0;
-    int penWidth_ = 1;
-    std::uint64_t changes_ = 0;
-    std::vector<QPoint> points_; // reused, so that a polygon of the same size allocates nothing
 };
 
 // The Qt colour of a colour number 0x00BBGGRR.

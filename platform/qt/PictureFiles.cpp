@@ -1,44 +1,23 @@
 #include "platform/qt/PictureFiles.h"
 
-#include "geometry/NullCanvas.h"
-#include "geometry/Umriss.h"
+#include "geometry/BildDatei.h"
+#include "geometry/Png.h"
 #include "platform/qt/ImageCanvas.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QPolygonF>
 #include <QRectF>
 
-#include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace zackenstern {
 
 namespace {
 
-QImage umrissBild(std::uint32_t step, qreal ratio)
-{
-    NullCanvas keinBild;
-    Umriss umriss(keinBild);
-    umriss.UmrissZuruecksetzen();
-    const std::uint32_t letzter = std::min(step, Umriss::kLetzterZeichenschritt);
-    for (std::uint32_t n = 1; n <= letzter; ++n) {
-        umriss.UmrissSchritt(n);
-    }
-    QImage image(QSize(kBildSeite, kBildSeite) * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    bildZeichnen(painter, letzter > 0 ? umriss.ecken(letzter) : std::span<const TPoint>(), Bildform::Umriss,
-                 QRectF(0, 0, kBildSeite, kBildSeite));
-    return image;
-}
-
-// 96 dpi times `ratio`, so that the image prints at the same size at every ratio.
+// 96 dpi times `ratio` (punkteJeMeter), so that the image prints at the same size at every ratio.
 void mitAufloesung(QImage& image, qreal ratio)
 {
-    constexpr qreal kPunkteJeMeterBei96dpi = 96 / 0.0254;
-    const int dotsPerMeter = static_cast<int>(std::lround(kPunkteJeMeterBei96dpi * ratio));
+    const int dotsPerMeter = static_cast<int>(punkteJeMeter(ratio));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
 }
@@ -47,14 +26,13 @@ void mitAufloesung(QImage& image, qreal ratio)
 
 QImage pictureAfterStep(std::uint32_t step, qreal ratio, Bildform form)
 {
-    QImage image;
-    if (form == Bildform::Umriss) {
-        image = umrissBild(step, ratio);
-    } else {
-        ImageCanvas canvas(ratio);
-        bildNachSchritt(canvas, step, form);
-        image = canvas.image();
-    }
+    Raster bild = bildNachSchritt(step, ratio, form);
+    const int seite = bild.seite();
+    // The image takes over the raster's pixels, which are Format_RGB32's words already.
+    auto* pixels = new std::vector<std::uint32_t>(std::move(bild).pixelsNehmen());
+    QImage image(reinterpret_cast<uchar*>(pixels->data()), seite, seite, static_cast<qsizetype>(seite) * 4,
+                 QImage::Format_RGB32, [](void* p) { delete static_cast<std::vector<std::uint32_t>*>(p); }, pixels);
+    image.setDevicePixelRatio(ratio);
     mitAufloesung(image, ratio);
     return image;
 }
@@ -127,11 +105,12 @@ QImage lupenAufnahme(LupenSicht sicht, qreal ratio)
 
 QByteArray pngBytes(const QImage& image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    // Format_RGB32's rows are whole words, so they follow one another without a gap.
+    const std::size_t anzahl = static_cast<std::size_t>(rgb.width()) * static_cast<std::size_t>(rgb.height());
+    const std::span<const std::uint32_t> pixels(reinterpret_cast<const std::uint32_t*>(rgb.constBits()), anzahl);
+    return QByteArray::fromStdString(
+        pngDatei(pixels, rgb.width(), rgb.height(), static_cast<std::uint32_t>(rgb.dotsPerMeterX())));
 }
 
 } // namespace zackenstern

@@ -15,13 +15,8 @@ class QRectF;
 
 namespace zackenstern {
 
-// The picture after step `step` since a reset, drawn afresh at `ratio` device pixels per
-// pixel of the kBildSeite x kBildSeite picture. In the window's colours: the same reset and the
-// same polygons of steps 1 .. min(step, 6) through the same canvas calls as the window's
-// picture; at ratio 1 it is that picture pixel for pixel, above 1 its edges are drawn, not
-// enlarged. In the outline form: the outline of step min(step, 6) as bildZeichnen draws it,
-// without antialiasing, so that it is black on white alone. Its resolution is 96 dpi times
-// `ratio`, so that it prints at the same size at every ratio.
+// The engine's picture after step `step` (see bildNachSchritt) as a QImage of Format_RGB32 at
+// pixel ratio `ratio`, with the resolution of that ratio.
 QImage pictureAfterStep(std::uint32_t step, qreal ratio, Bildform form = Bildform::Fenster);
 
 // The figure whose outline runs through `ecken` (a corner is the centre of its pixel of the
@@ -39,7 +34,8 @@ void lupeZeichnen(QPainter& painter, const LupenBild& bild, const QRectF& wo);
 // `sicht` refined for that ratio, kLupenSeite * ratio pixels a side, at 96 dpi times `ratio`.
 QImage lupenAufnahme(LupenSicht sicht, qreal ratio);
 
-// `image` as the bytes of a PNG file.
+// `image` as the bytes of a PNG file, written by the engine's writer (see pngDatei) at the
+// image's horizontal resolution: for a picture of pictureAfterStep the bytes of bildPng.
 QByteArray pngBytes(const QImage& image);
 
 } // namespace zackenstern

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace zackenstern {
@@ -202,37 +201,6 @@ TEST_F(UmrissTest, ResetAfterAnyStepStartsOver)
         EXPECT_EQ(umriss.Eckpunkte()[3], kTop);
         umriss.UmrissZuruecksetzen();
     }
-}
-
-// The exported picture: in the window's colours every polygon the window drew since the reset;
-// as the outline, the ground and then the last outline alone, its inside in the ground's colour.
-TEST_F(UmrissTest, TheExportedPictureReplaysTheStepsOrDrawsTheOutline)
-{
-    stepTo(9);
-    for (const std::uint32_t step : {0u, 2u, 9u}) {
-        SCOPED_TRACE("step " + std::to_string(step));
-        RecordingCanvas fenster;
-        bildNachSchritt(fenster, step, Bildform::Fenster);
-        RecordingCanvas ebenso;
-        Umriss wieImFenster(ebenso);
-        wieImFenster.UmrissZuruecksetzen();
-        for (std::uint32_t n = 1; n <= step; ++n) {
-            wieImFenster.UmrissSchritt(n);
-        }
-        EXPECT_EQ(fenster.log, ebenso.log);
-
-        RecordingCanvas umrissBild;
-        bildNachSchritt(umrissBild, step, Bildform::Umriss);
-        std::vector<std::string> erwartet{"width 1", "pen 0xFFFFFF", "fill 0xFFFFFF", "rectangle 0 0 504 504"};
-        if (step > 0) {
-            erwartet.insert(erwartet.end(), {"pen 0x000000", "width 1",
-                                             "polygon " + std::to_string(Umriss::eckenNachSchritt(step))});
-        }
-        EXPECT_EQ(umrissBild.log, erwartet);
-    }
-    RecordingCanvas umrissBild;
-    bildNachSchritt(umrissBild, 9, Bildform::Umriss);
-    EXPECT_EQ(umrissBild.lastPolygon, corners());
 }
 
 TEST(UmrissAllocation, AStepAllocatesNothing)

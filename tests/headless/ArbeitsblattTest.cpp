@@ -124,7 +124,7 @@ TEST_F(Arbeitsblatt, ThePictureInTheWindowsColoursOrAsTheOutlineAlone)
 TEST(ArbeitsblattOhneQt, SaysWhyThereIsNone)
 {
     std::ostringstream out;
-    KeinBild bild;
+    RasterBild bild;
     Session session(out, Trennzeichen{}, bild);
     EXPECT_EQ(session.run(PdfLine{"blatt.pdf"}),
               "cannot write the worksheet to 'blatt.pdf': this driver is built without Qt and writes no PDF");

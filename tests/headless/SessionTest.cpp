@@ -1,6 +1,7 @@
 #include "headless/Session.h"
 
 #include "form/VerlaufExport.h"
+#include "geometry/BildDatei.h"
 #include "geometry/UmrissSvg.h"
 #include "headless/QtBild.h"
 
@@ -15,23 +16,36 @@
 namespace zackenstern::headless {
 namespace {
 
+// A driver with Qt and one without write the same bytes: the picture as "Bild speichern …" at 1x
+// writes it.
 TEST(Session, PictureWritesTheEnginesPictureAsPng)
 {
     std::ostringstream out;
     QtBild bild;
+    RasterBild ohneQt;
     Session session(out, Trennzeichen{".", ","}, bild);
+    Session sessionOhneQt(out, Trennzeichen{".", ","}, ohneQt);
     for (int i = 0; i < 3; ++i) {
         session.run(ActionLine{UserAction::Schritt});
+        sessionOhneQt.run(ActionLine{UserAction::Schritt});
     }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string file = dir.filePath("step3.png").toStdString();
+    const std::string fileOhneQt = dir.filePath("step3-ohne-qt.png").toStdString();
     EXPECT_EQ(session.run(PictureLine{file}), "");
+    EXPECT_EQ(sessionOhneQt.run(PictureLine{fileOhneQt}), "");
     QImage written(QString::fromStdString(file), "PNG");
     ASSERT_EQ(written.size(), QSize(504, 504));
     EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), bild.canvas().image());
     EXPECT_EQ(written.pixel(252, 250), qRgb(255, 251, 240));
     EXPECT_EQ(written.pixel(5, 5), qRgb(128, 0, 0));
+    QFile a(QString::fromStdString(file));
+    QFile b(QString::fromStdString(fileOhneQt));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray bytes = a.readAll();
+    EXPECT_EQ(bytes, b.readAll());
+    EXPECT_EQ(bytes.toStdString(), bildPng(3, 1, Bildform::Fenster));
     EXPECT_EQ(out.str(), "");
 }
 
@@ -42,18 +56,12 @@ TEST(Session, APictureThatCannotBeWrittenIsReported)
     Session session(out, Trennzeichen{}, bild);
     EXPECT_EQ(session.run(PictureLine{"/nonexistent/dir/p.png"}),
               "cannot write the picture to '/nonexistent/dir/p.png': No such file or directory");
-
-    KeinBild keinBild;
-    Session ohneQt(out, Trennzeichen{}, keinBild);
-    EXPECT_EQ(ohneQt.run(PictureLine{"p.png"}),
-              "cannot write the picture to 'p.png': this driver is built without Qt and writes "
-              "pictures only as SVG");
 }
 
 TEST(Session, PictureWritesSvgForANameEndingInSvgAndTableWritesTheSteps)
 {
     std::ostringstream out;
-    KeinBild bild; // SVG and tables need no picture
+    RasterBild bild;
     Session session(out, Trennzeichen{".", ","}, bild);
     for (int i = 0; i < 2; ++i) {
         session.run(ActionLine{UserAction::Schritt});
@@ -76,7 +84,7 @@ TEST(Session, StateEscapesQuotesAndBackslashes)
 {
     EXPECT_EQ(quoted(R"(a"b\c)"), R"("a\"b\\c")");
     std::ostringstream out;
-    KeinBild bild;
+    RasterBild bild;
     Session session(out, Trennzeichen{}, bild);
     session.run(LocaleLine{"\"", "\\"});
     for (int i = 0; i < 11; ++i) {

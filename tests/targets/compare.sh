@@ -46,12 +46,16 @@ trap 'rm -rf "$work"' EXIT
 # Bytes that are no text, and a line too long to show in full.
 head -c 600 "$reference" >"$work/binary.script"
 printf 'step\n%s\n' "$(printf 'x%.0s' {1..200})" >"$work/long-word.script"
+# The picture as PNG after every step that draws, and after the next, each to its own file.
+{
+  printf 'new\n'
+  for ((n = 0; n <= 7; n++)); do
+    printf 'picture schritt-%d.png\nstep\n' "$n"
+  done
+} >"$work/pictures.script"
 
-scripts=("$work/figures.script" "$work/lupe-views.script" "$work/binary.script" "$work/long-word.script")
-for script in "$cases"/*.script; do
-  # Pictures need Qt, which the other targets leave out.
-  grep -q '^picture' "$script" || scripts+=("$script")
-done
+scripts=("$work/figures.script" "$work/lupe-views.script" "$work/binary.script" "$work/long-word.script"
+         "$work/pictures.script" "$cases"/*.script)
 
 failed=0
 run() { # PREFIX COMMAND... ; runs in the new empty folder PREFIX, its output beside it
@@ -61,7 +65,7 @@ run() { # PREFIX COMMAND... ; runs in the new empty folder PREFIX, its output be
   (cd "$prefix" && "$@" >"$prefix.out" 2>"$prefix.err")
   echo $? >"$prefix.status"
 }
-# Compares the reference's output, errors and exit status under NAME with the candidate's;
+# Compares the reference's output, errors, exit status and files under NAME with the candidate's;
 # shows at most LINES lines of each difference.
 # usage: same NAME LINES
 same() {
@@ -73,9 +77,9 @@ same() {
       failed=1
     fi
   done
-  if ! diff -rq "$work/$1.want" "$work/$1.got" >/dev/null; then
+  if ! diff -r "$work/$1.want" "$work/$1.got" >/dev/null; then
     echo "FAIL $1: the files written differ" >&2
-    diff -rq "$work/$1.want" "$work/$1.got" | head -"$2" >&2
+    diff -r "$work/$1.want" "$work/$1.got" | head -"$2" >&2
     failed=1
   fi
 }

@@ -256,9 +256,9 @@ export function helpers(engine) {
   return t;
 }
 
-// The text of golden/NAME (see make_golden.sh).
-function goldenFile(name) {
-  return fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'golden', name), 'utf8');
+// The text of golden/NAME (see make_golden.sh), or its bytes in base64.
+function goldenFile(name, encoding = 'utf8') {
+  return fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'golden', name), encoding);
 }
 
 // The native driver's state blocks of golden/NAME, each a list of lines that ends with Timer1's.
@@ -932,14 +932,19 @@ const described = [
     ],
   },
   {
-    // The page draws the PNG itself, at the resolution chosen, and the browser encodes it.
-    name: 'the PNG is drawn at its resolution',
+    // The engine writes the PNG, so the page's bytes are the desktop's; drawn at the resolution
+    // chosen, not enlarged.
+    name: 'the PNG is the desktop\'s at its resolution',
     steps: [
       ...[1, 2, 3, 4].map(() => click('Label_Schritt')),
       key('Control+s'),
+      download('Bilddialog_Speichern', (t, file, png) => {
+        t.equal(file.name, 'zackenstern-schritt-4.png', 'name');
+        t.ok(file.base64 === png, `the native driver's bytes (${file.base64.length} and ${png.length} in base64)`);
+      }, goldenFile('schritt-4.png', 'base64')),
+      key('Control+s'),
       click('Bilddatei_1'), // 1008 x 1008 in the window's colours
       download('Bilddialog_Speichern', async (t, file) => {
-        t.equal(file.name, 'zackenstern-schritt-4.png', 'name');
         const png = await t.png(file.base64);
         t.equal([png.width, png.height], [1008, 1008], 'size');
         const [wrong, checked, inside] = t.pixels(png);

@@ -10,6 +10,8 @@
 #                   user makes it: "Automatik" twice shows the step label again, then a click
 #   verlauf-de-DE.csv  de-DE, the history after nine steps as "Als CSV speichern …" writes it
 #   schritt-3.svg   the picture after three steps as "Bild speichern …" writes the SVG
+#   schritt-4.png   the picture after four steps as "Bild speichern …" writes the first kind,
+#                   the PNG of 504 x 504 pixels in the window's colours
 #   lupe-grenzfigur.svg, lupe-schritt-4.svg
 #                   the magnifier's view centred on (252, 6) at 3^3, of the limit figure and,
 #                   after four steps, of step 4: what the page saves after a click there
@@ -43,5 +45,6 @@ long_run | "$driver" >"$golden/long-run.out"
 
 { steps . ,; printf 'table %s\n' "$golden/verlauf-de-DE.csv"; } | "$driver" >/dev/null
 printf 'locale "." ","\nstep\nstep\nstep\npicture %s\n' "$golden/schritt-3.svg" | "$driver"
+printf 'step\nstep\nstep\nstep\npicture %s\n' "$golden/schritt-4.png" | "$driver"
 printf 'lupe 252 6 3 grenzfigur %s\nstep\nstep\nstep\nstep\nlupe 252 6 3 schritt %s\n' \
   "$golden/lupe-grenzfigur.svg" "$golden/lupe-schritt-4.svg" | "$driver" >/dev/null

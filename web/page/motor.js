@@ -150,11 +150,10 @@ export class Motor {
     return this.#text(this.modul._zs_datei_stamm());
   }
 
-  // The picture after the current step in the form numbered `form`, as drawing records to
-  // replay at any resolution (see web/WebCanvas.h), as a copy.
-  bildExport(form) {
-    const anfang = this.modul._zs_bild_export(form) >> 2;
-    return this.modul.HEAP32.slice(anfang, anfang + this.modul._zs_bild_export_laenge());
+  // The picture after the current step as the PNG file the desktop saves, `faktor` pixels a
+  // side per pixel of the picture, in the form numbered `form`.
+  bildPng(faktor, form) {
+    return this.#bytes(this.modul._zs_bild_png(faktor, form));
   }
 
   // The outline buffer: x0, y0, x1, y1, ... of all aufbau.eckpunkte entries.

@@ -1,9 +1,6 @@
 // The exports as the page makes them: files the browser downloads, with the bytes and names
-// the desktop writes (the engine makes them), and the history's rows on the clipboard. The PNG
-// is the exception: the desktop's comes from Qt's rasteriser and encoder, so the page draws the
-// same records at the chosen resolution on a canvas and lets the browser encode it.
+// the desktop writes (the engine makes them), and the history's rows on the clipboard.
 
-import { Bild } from './bild.js';
 import { Wahldialog } from './wahl.js';
 
 // Hands `inhalt` (bytes or a Blob) to the browser as a download named `name`.
@@ -66,11 +63,8 @@ export class Bilddialog {
     const name = `${this.motor.dateiStamm()}.${art.endung}`;
     if (art.faktor === 0) {
       herunterladen(this.motor.bildSvg(art.form), name, 'image/svg+xml');
-      return;
+    } else {
+      herunterladen(this.motor.bildPng(art.faktor, art.form), name, 'image/png');
     }
-    const canvas = document.createElement('canvas');
-    canvas.width = canvas.height = this.aufbau.bildSeite * art.faktor;
-    new Bild(canvas, this.aufbau.bildSeite).zeichnen(this.motor.bildExport(art.form));
-    canvas.toBlob((png) => herunterladen(png, name), 'image/png');
   }
 }

@@ -1,0 +1,60 @@
+#include "geometry/BildDatei.h"
+
+#include "geometry/NullCanvas.h"
+#include "geometry/Png.h"
+#include "geometry/Umriss.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zackenstern {
+
+Raster bildNachSchritt(std::uint32_t schritt, double ratio, Bildform form)
+{
+    Raster bild(ratio);
+    const std::uint32_t letzter = std::min(schritt, Umriss::kLetzterZeichenschritt);
+    if (form == Bildform::Fenster) {
+        // The picture is everything painted since the reset: replaying each step's polygon
+        // keeps the pixels that a later, rounded outline would not cover again.
+        Umriss umriss(bild);
+        umriss.UmrissZuruecksetzen();
+        for (std::uint32_t n = 1; n <= letzter; ++n) {
+            umriss.UmrissSchritt(n);
+        }
+        return bild;
+    }
+    NullCanvas keinBild;
+    Umriss umriss(keinBild);
+    umriss.UmrissZuruecksetzen();
+    for (std::uint32_t n = 1; n <= letzter; ++n) {
+        umriss.UmrissSchritt(n);
+    }
+    const BildformFarben farben = bildformFarben(form);
+    bild.setFillColor(farben.grund);
+    bild.setPenColor(farben.grund);
+    bild.rectangle(0, 0, kBildSeite, kBildSeite);
+    bild.setPenColor(farben.linie);
+    bild.setPenWidth(farben.linienbreite);
+    if (letzter > 0) {
+        bild.linieDurchMitten(umriss.ecken(letzter));
+    }
+    return bild;
+}
+
+std::uint32_t punkteJeMeter(double ratio)
+{
+    constexpr double kPunkteJeMeterBei96dpi = 96 / 0.0254;
+    return static_cast<std::uint32_t>(std::lround(kPunkteJeMeterBei96dpi * ratio));
+}
+
+std::string bildPng(const Raster& bild)
+{
+    return pngDatei(bild.pixels(), bild.seite(), bild.seite(), punkteJeMeter(bild.ratio()));
+}
+
+std::string bildPng(std::uint32_t schritt, double ratio, Bildform form)
+{
+    return bildPng(bildNachSchritt(schritt, ratio, form));
+}
+
+} // namespace zackenstern
