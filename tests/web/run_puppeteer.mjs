@@ -5,19 +5,18 @@
 //   MODULES  the node_modules folder that `npm ci` made from package.json here
 //   PATTERN  runs only the cases whose names contain it
 //
-// Debian's firefox-esr runs headless; puppeteer-core only drives it and never downloads a
-// browser. A browser is started for each language the cases ask for and serves every case in it.
+// A browser (firefox.mjs) is started for each language the cases ask for and serves every case
+// in it.
 
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { cases, helpers } from './cases.mjs';
+import { startFirefox } from './firefox.mjs';
 
 const [pagePath, modules, pattern = ''] = process.argv.slice(2);
-const puppeteer = createRequire(path.join(path.resolve(modules), 'index.js'))('puppeteer-core');
 const address = `${pathToFileURL(path.resolve(pagePath)).href}#test`;
 const engine = 'firefox';
 
@@ -25,20 +24,7 @@ class Browser {
   static async start(lang) {
     const browser = new Browser();
     browser.folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zackenstern-firefox-'));
-    browser.browser = await puppeteer.launch({
-      browser: 'firefox',
-      executablePath: '/usr/bin/firefox-esr',
-      protocol: 'webDriverBiDi',
-      headless: true,
-      extraPrefsFirefox: {
-        'intl.accept_languages': lang,
-        // Downloads go to the browser's folder without a question.
-        'browser.download.dir': browser.folder,
-        'browser.download.folderList': 2,
-        'browser.download.useDownloadDir': true,
-        'browser.download.always_ask_before_handling_new_types': false,
-      },
-    });
+    browser.browser = await startFirefox(modules, { lang, downloads: browser.folder });
     browser.tab = await browser.browser.newPage();
     browser.errors = [];
     browser.tab.on('console', (message) => message.type() === 'error' && browser.errors.push(message.text()));
