@@ -141,8 +141,9 @@ export function helpers(engine) {
       });
     },
 
-    // The rows of a table's body, each a list of its cells' texts.
-    rows: (id) => [...element(id).tBodies[0].rows].map((row) => [...row.cells].map((cell) => cell.textContent)),
+    // The rows of a table's data, each a list of its cells' texts: those of its last body (a
+    // header row may stand in a body of its own before it).
+    rows: (id) => [...[...element(id).tBodies].at(-1).rows].map((row) => [...row.cells].map((cell) => cell.textContent)),
     // A canvas with the picture of a PNG file (base64).
     async png(base64) {
       const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
@@ -823,7 +824,7 @@ const described = [
       page((t) => {
         t.ok(t.shown('Verlauf'), 'panel shown');
         t.equal(t.text('Verlauf_Titel'), 'Verlauf – Zackenstern', 'title');
-        t.equal([...t.el('Tabelle_Verlauf').tHead.rows[0].cells].map((c) => c.textContent),
+        t.equal([...t.el('Tabelle_Verlauf').querySelectorAll('th')].map((c) => c.textContent),
                 ['Schritt', 'neue Dreiecke', 'Dreiecke insgesamt', 'neue Fläche', 'Gesamt-Fläche', 'neuer Umfang',
                  'Gesamt-Umfang'], 'header');
       }),

@@ -25,8 +25,13 @@ export class VerlaufTafel {
     this.tabelle = wurzel.querySelector('table');
     this.tabelle.id = v.tabelle;
     this.tabelle.setAttribute('aria-label', v.tabelleZugang);
-    this.tabelle.tHead.rows[0].append(...aufbau.kopf.map((text) => zelle('th', text)));
-    this.koerper = this.tabelle.tBodies[0];
+    // The header row stands in a body of its own, not in a <thead>: Chromium keeps memory each
+    // time a table with a <thead> is laid out and hidden, and the panel is opened and closed
+    // often. Its <th> cells still head their columns for a screen reader.
+    const kopf = aufbau.kopf.map((text) => zelle('th', text));
+    kopf.forEach((th) => th.setAttribute('scope', 'col'));
+    this.tabelle.tBodies[0].rows[0].append(...kopf);
+    this.koerper = this.tabelle.tBodies[1];
     this.rollen = wurzel.querySelector('.tabelle');
     this.canvas = wurzel.querySelector('canvas');
     this.canvas.id = v.diagramm;
