@@ -830,7 +830,7 @@ const described = [
       }),
       // Each step, by key or click, adds its row as the native driver shows the figures.
       key('Space'),
-      page((t, blocks) => {
+      page(async (t, blocks) => {
         for (let k = 0; k < 8; ++k) {
           t.el('Label_Schritt').click();
         }
@@ -843,7 +843,9 @@ const described = [
                                      'Label_QMeterNeu', 'Label_QMeterGesamt', 'Label_MeterNeu', 'Label_MeterGesamt']
             .map((name) => shown[name])], `step ${index + 1}`);
         });
-        // The chart, in the engine's colours for its two series.
+        // The chart, drawn in the next frame for the latest step, in the engine's colours for its
+        // two series.
+        await t.until(() => t.text('Diagramm_Verlauf_Beschreibung').includes(' 0 bis 9.'), 'the chart of step 9');
         const chart = t.el('Diagramm_Verlauf');
         const d = chart.getContext('2d').getImageData(0, 0, chart.width, chart.height).data;
         const count = (r, g, b) => {

@@ -323,9 +323,9 @@ class History(Page):
         self.twice_the_resolution()
         self.steps(1)
         WebDriverWait(self.browser, 5).until(lambda b: self.js(
-            'return Diagramm_Verlauf.width === Math.round(Diagramm_Verlauf.clientWidth * 2)'))
+            'return Diagramm_Verlauf_Beschreibung.textContent.includes(" 0 bis 3.")'))
+        self.assertTrue(self.js('return Diagramm_Verlauf.width === Math.round(Diagramm_Verlauf.clientWidth * 2)'))
         self.assertTrue(self.js('return Diagramm_Verlauf.height === Math.round(Diagramm_Verlauf.clientHeight * 2)'))
-        self.assertIn(' 0 bis 3.', self.js('return Diagramm_Verlauf_Beschreibung.textContent'))
         # The zoom step scales its texts, as the desktop's window follows the main window's zoom.
         self.key('=', Keys.CONTROL)
         self.assertEqual(self.js('return getComputedStyle(Verlauf).fontSize'), '15px')

@@ -53,6 +53,8 @@ export class VerlaufTafel {
     wurzel.style.setProperty('--diagramm-breite', `${v.diagrammMindestgroesse.breite}px`);
     wurzel.style.setProperty('--diagramm-hoehe', `${v.diagrammMindestgroesse.hoehe}px`);
     this.anfaenge = -1; // the history the table shows
+    this.bild = 0; // the pending frame of anzeigen(), if any
+    this.folgen = true; // whether that frame brings the latest row into view
     new ResizeObserver(() => this.diagrammZeichnen()).observe(this.canvas);
     this.aufloesungBeobachten();
   }
@@ -75,6 +77,7 @@ export class VerlaufTafel {
     this.wurzel.hidden = false;
     this.anzeigen();
     this.rollen.scrollTop = this.rollen.scrollHeight;
+    this.folgen = true;
     this.rollen.focus();
   }
 
@@ -106,13 +109,19 @@ export class VerlaufTafel {
     return this.rollen.scrollTop + this.rollen.clientHeight >= this.rollen.scrollHeight - 1;
   }
 
-  // Takes in what the history gained since the last call: new rows are appended, after a reset
-  // the table starts over; the chart is drawn afresh. Nothing while the panel is closed.
+  // Takes in what the history gained since the last call: new rows are appended at once, after a
+  // reset the table starts over. Keeping the latest row in view and drawing the chart wait for
+  // the next frame, so that a burst of steps (a held key, quick clicks) lays the table out and
+  // draws the chart once: in Chromium a layout and a chart for every row left the page's memory
+  // a few megabytes larger after some thousand steps. Nothing while the panel is closed.
   anzeigen() {
     if (!this.offen) {
       return;
     }
-    const unten = this.zeigtLetzteZeile();
+    if (this.bild === 0) {
+      this.folgen = this.zeigtLetzteZeile(); // before the burst's first row comes
+      this.bild = requestAnimationFrame(() => this.bildZeigen());
+    }
     let neu = this.motor.verlaufZeilen(this.koerper.rows.length);
     if (neu.anfaenge !== this.anfaenge) {
       this.koerper.replaceChildren();
@@ -124,8 +133,13 @@ export class VerlaufTafel {
       zeile.append(...texte.map((text) => zelle('td', text)));
       this.koerper.append(zeile);
     }
-    // New rows come into view while the view shows the latest one.
-    if (unten && neu.zeilen.length > 0) {
+  }
+
+  // The frame after new rows: they come into view while the view showed the latest row, and the
+  // chart shows them.
+  bildZeigen() {
+    this.bild = 0;
+    if (this.folgen) {
       this.rollen.scrollTop = this.rollen.scrollHeight;
     }
     this.diagrammZeichnen();
