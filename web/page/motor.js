@@ -3,13 +3,45 @@
 
 import { cssFarbe } from './bild.js';
 
+// The bytes of a binary string. A plain loop: Uint8Array.from with a mapping function took 15
+// to 25 ms of Chromium's start for the engine's 68 KB, the loop 3 to 5.
+function bytes(text) {
+  const b = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) {
+    b[i] = text.charCodeAt(i);
+  }
+  return b;
+}
+
+// The gzip-compressed `gepackt`, inflated. Its pieces are read from the stream and joined here:
+// a Response over the stream took 15 to 35 ms in Chromium, reading it 3 to 13.
+async function entpacken(gepackt) {
+  const strom = new DecompressionStream('gzip');
+  const schreiber = strom.writable.getWriter();
+  // A damaged stream fails the reading below; these two would only fail the same way again.
+  schreiber.write(gepackt).catch(() => {});
+  schreiber.close().catch(() => {});
+  const leser = strom.readable.getReader();
+  const teile = [];
+  let laenge = 0;
+  for (let teil = await leser.read(); !teil.done; teil = await leser.read()) {
+    teile.push(teil.value);
+    laenge += teil.value.length;
+  }
+  const ganz = new Uint8Array(laenge);
+  let stelle = 0;
+  for (const teil of teile) {
+    ganz.set(teil, stelle);
+    stelle += teil.length;
+  }
+  return ganz.buffer;
+}
+
 export class Motor {
   // The engine, its timers on `uhr`: its WebAssembly, which the page carries gzip-compressed in
   // base64 (see web/assemble.cmake), inflated and compiled.
   static async laden(uhr) {
-    const gepackt = Uint8Array.from(atob(document.getElementById('MotorWasm').textContent), (z) => z.charCodeAt(0));
-    const strom = new Blob([gepackt]).stream().pipeThrough(new DecompressionStream('gzip'));
-    const wasmBinary = await new Response(strom).arrayBuffer();
+    const wasmBinary = await entpacken(bytes(atob(document.getElementById('MotorWasm').textContent)));
     return new Motor(await globalThis.ZackensternModul({ uhr, wasmBinary }));
   }
 
