@@ -8,22 +8,22 @@
 #                                   about 7 minutes on two cores)
 #
 # What it printed on this machine, two cores shared with other builds (the README has both runs
-# and why the goals are missed):
-#   size of zackenstern.html             240.4 KB  goal <= 250 KB
+# and why the start-up goals are missed):
+#   size of zackenstern.html             182.5 KB  goal <= 250 KB
 #   engine                     viewport       page  bare page  ratio  goal
-#   Chromium 156.0.8078.149   900 x 557   184.0 ms    88.0 ms   2.09  <= 1.5  missed
-#   Firefox 153.9.0           900 x 557   202.0 ms   137.0 ms   1.47  <= 1.5
-#   WebKitGTK 2.50.6          900 x 557   122.0 ms    25.0 ms   4.88  <= 1.5  missed
+#   Chromium 156.0.8078.149   900 x 557   176.0 ms    92.0 ms   1.91  <= 1.5  missed
+#   Firefox 153.9.0           900 x 557   195.0 ms   124.0 ms   1.57  <= 1.5  missed
+#   WebKitGTK 2.50.6          900 x 557   118.0 ms    24.0 ms   4.92  <= 1.5  missed
 #   engine     HTML parsed engine loaded compiling engine calls ready painted  static HTML painted bare page painted
-#   Chromium           100    103 .. 110       2.7          8.9   153     188                  116                88
-#   Firefox            143    143 .. 155       8.0          3.0   185     223                  143               137
-#   WebKit              26      31 .. 43       4.0         14.0   116     121                   32                25
+#   Chromium            88     96 .. 100       2.2         10.6   166     196                  136                92
+#   Firefox            140    144 .. 158      10.0          3.0   204     212                  141               124
+#   WebKit              20      33 .. 41       6.0         19.0   126     129                   31                24
 #                                       after 1,000  after 20,000     growth  goal
-#   JS heap                                 1.28 MB       1.31 MB   +0.04 MB  within 2 MB
-#   Blink's heap                            0.78 MB       0.95 MB   +0.17 MB
-#   the page's renderer, private           36.44 MB      53.62 MB  +17.17 MB  within 2 MB  missed
-#   DOM nodes, event listeners             624 / 58      624 / 58
-#   load average (1 minute) on 2 cores while measuring: 2.1 .. 5.6
+#   JS heap                                 1.09 MB       1.14 MB   +0.04 MB  within 2 MB
+#   Blink's heap                            0.66 MB       0.66 MB   -0.00 MB
+#   the page's renderer, private           33.64 MB      35.52 MB   +1.87 MB  within 2 MB
+#   DOM nodes, event listeners             694 / 72      694 / 72
+#   load average (1 minute) on 2 cores while measuring: 1.3 .. 3.7
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 modules=$root/build/web/tests/web/node_modules
