@@ -1233,6 +1233,15 @@ const described = [
       }),
     ],
   },
+  {
+    // Browsers before 2025 decode the engine's base64 in the page's own loop.
+    name: 'without Uint8Array.fromBase64, the engine loads and steps',
+    steps: [
+      open({ before: () => { delete Uint8Array.fromBase64; } }),
+      click('Label_Schritt'),
+      page((t) => t.until(() => t.text('Label_Schrittzahl') === '1', 'a step')),
+    ],
+  },
 ];
 
 export const cases = described.map((c) => (c.steps[0].op === 'open' ? c : { ...c, steps: [open(c), ...c.steps] }));

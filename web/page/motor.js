@@ -3,12 +3,17 @@
 
 import { cssFarbe } from './bild.js';
 
-// The bytes of a binary string. A plain loop: Uint8Array.from with a mapping function took 15
-// to 25 ms of Chromium's start for the engine's 68 KB, the loop 3 to 5.
+// The bytes that the base64 `text` gives: decoded by the browser where it can (Chrome 140,
+// Firefox 133, Safari 18.2), in under a millisecond for the engine's 68 KB; elsewhere in a plain
+// loop, 3 to 8 ms. Uint8Array.from with a mapping function took 15 to 25 ms of Chromium's start.
 function bytes(text) {
-  const b = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; ++i) {
-    b[i] = text.charCodeAt(i);
+  if (typeof Uint8Array.fromBase64 === 'function') {
+    return Uint8Array.fromBase64(text);
+  }
+  const binaer = atob(text);
+  const b = new Uint8Array(binaer.length);
+  for (let i = 0; i < binaer.length; ++i) {
+    b[i] = binaer.charCodeAt(i);
   }
   return b;
 }
@@ -41,7 +46,7 @@ export class Motor {
   // The engine, its timers on `uhr`: its WebAssembly, which the page carries gzip-compressed in
   // base64 (see web/assemble.cmake), inflated and compiled.
   static async laden(uhr) {
-    const wasmBinary = await entpacken(bytes(atob(document.getElementById('MotorWasm').textContent)));
+    const wasmBinary = await entpacken(bytes(document.getElementById('MotorWasm').textContent));
     return new Motor(await globalThis.ZackensternModul({ uhr, wasmBinary }));
   }
 
