@@ -7,23 +7,23 @@
 # usage: bench/web/run.sh [RUNS]   (start-up runs of each page in each engine, 21 by default;
 #                                   about 7 minutes on two cores)
 #
-# What it printed on this machine, two cores shared with other builds (the README has both runs
+# What it printed on this machine, two cores shared with other builds (the README has all three runs
 # and why the start-up goals are missed):
-#   size of zackenstern.html             182.5 KB  goal <= 250 KB
+#   size of zackenstern.html             182.6 KB  goal <= 250 KB
 #   engine                     viewport       page  bare page  ratio  goal
-#   Chromium 156.0.8078.149   900 x 557   176.0 ms    92.0 ms   1.91  <= 1.5  missed
-#   Firefox 153.9.0           900 x 557   195.0 ms   124.0 ms   1.57  <= 1.5  missed
-#   WebKitGTK 2.50.6          900 x 557   118.0 ms    24.0 ms   4.92  <= 1.5  missed
+#   Chromium 156.0.8078.149   900 x 557   196.0 ms   100.0 ms   1.96  <= 1.5  missed
+#   Firefox 153.9.0           900 x 557   209.0 ms   130.0 ms   1.61  <= 1.5  missed
+#   WebKitGTK 2.50.6          900 x 557   118.0 ms    28.0 ms   4.21  <= 1.5  missed
 #   engine     HTML parsed engine loaded compiling engine calls ready painted  static HTML painted bare page painted
-#   Chromium            88     96 .. 100       2.2         10.6   166     196                  136                92
-#   Firefox            140    144 .. 158      10.0          3.0   204     212                  141               124
-#   WebKit              20      33 .. 41       6.0         19.0   126     129                   31                24
+#   Chromium            91     94 .. 104       2.1         11.8   150     180                  128               100
+#   Firefox            157    161 .. 180      13.0          4.0   223     230                  154               130
+#   WebKit              18      26 .. 34       5.0         13.0   107     111                   24                28
 #                                       after 1,000  after 20,000     growth  goal
-#   JS heap                                 1.09 MB       1.14 MB   +0.04 MB  within 2 MB
+#   JS heap                                 1.10 MB       1.14 MB   +0.04 MB  within 2 MB
 #   Blink's heap                            0.66 MB       0.66 MB   -0.00 MB
-#   the page's renderer, private           33.64 MB      35.52 MB   +1.87 MB  within 2 MB
+#   the page's renderer, private           33.74 MB      35.57 MB   +1.83 MB  within 2 MB
 #   DOM nodes, event listeners             694 / 72      694 / 72
-#   load average (1 minute) on 2 cores while measuring: 1.3 .. 3.7
+#   load average (1 minute) on 2 cores while measuring: 1.2 .. 3.7
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 modules=$root/build/web/tests/web/node_modules
