@@ -13,21 +13,17 @@ Raster bildNachSchritt(std::uint32_t schritt, double ratio, Bildform form)
 {
     Raster bild(ratio);
     const std::uint32_t letzter = std::min(schritt, Umriss::kLetzterZeichenschritt);
-    if (form == Bildform::Fenster) {
-        // The picture is everything painted since the reset: replaying each step's polygon
-        // keeps the pixels that a later, rounded outline would not cover again.
-        Umriss umriss(bild);
-        umriss.UmrissZuruecksetzen();
-        for (std::uint32_t n = 1; n <= letzter; ++n) {
-            umriss.UmrissSchritt(n);
-        }
-        return bild;
-    }
+    // The window's picture is everything painted since the reset: replaying each step's polygon
+    // keeps the pixels that a later, rounded outline would not cover again. The outline form
+    // replays the steps only for their corners, and draws the last outline alone.
     NullCanvas keinBild;
-    Umriss umriss(keinBild);
+    Umriss umriss(form == Bildform::Fenster ? static_cast<Canvas&>(bild) : keinBild);
     umriss.UmrissZuruecksetzen();
     for (std::uint32_t n = 1; n <= letzter; ++n) {
         umriss.UmrissSchritt(n);
+    }
+    if (form == Bildform::Fenster) {
+        return bild;
     }
     const BildformFarben farben = bildformFarben(form);
     bild.setFillColor(farben.grund);

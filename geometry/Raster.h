@@ -10,9 +10,9 @@
 namespace zackenstern {
 
 // The picture's pixels: kBildSeite x kBildSeite pixels of the picture held at `ratio` > 0 device
-// pixels per pixel (1.25 on a desktop at 125 %, 4 for a PNG at 4x). Every shell draws through it,
-// so the window, the driver and the web page make the same pixels, and every PNG file the same
-// bytes, on every processor.
+// pixels per pixel (1.25 on a desktop at 125 %, 4 for a PNG at 4x). The window and the driver
+// draw through it, and every shell's PNG files of the picture, the web page's too, so these make
+// the same pixels, and every PNG file the same bytes, on every processor.
 //
 // Pixel rules. A point (x, y) of the picture lies at (x * ratio, y * ratio) in device pixels,
 // where (0, 0) is the top-left corner of the top-left device pixel and (i + 0.5, j + 0.5) is the

@@ -842,17 +842,12 @@ EMSCRIPTEN_KEEPALIVE const char* zs_lupe_in_ansicht(double x, double y, double s
     return handle([x, y, seite](WebProgram& p) { p.lupe.inAnsichtGeklickt(x, y, seite); });
 }
 
-// The panel's command number `befehl` (an element's "nummer"), where the Lupe carries it out;
+// The panel's command number `befehl` (an element's "nummer"), where the Lupe carries it out
+// (Lupe::ausfuehren does nothing for the shell's own commands and for any other number);
 // `geraetepixel` as the view is drawn.
 EMSCRIPTEN_KEEPALIVE const char* zs_lupe_befehl(int befehl, double geraetepixel)
 {
     const auto b = static_cast<LupenBefehl>(befehl);
-    const bool bekannt = std::any_of(kLupenElemente.begin(), kLupenElemente.end(),
-                                     [b](const LupenEintrag& e) { return e.befehl == b; });
-    if (!bekannt || !istLupenAktion(b)) {
-        antwort.clear();
-        return antwort.c_str();
-    }
     return handle([b, geraetepixel](WebProgram& p) { p.lupe.ausfuehren(b, geraetepixel); });
 }
 

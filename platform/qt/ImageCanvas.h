@@ -22,6 +22,9 @@ namespace zackenstern {
 class ImageCanvas final : public Canvas {
 public:
     explicit ImageCanvas(qreal devicePixelRatio = 1.0);
+    // image() shows the raster's pixels without owning them: a copy's would be another's.
+    ImageCanvas(const ImageCanvas&) = delete;
+    ImageCanvas& operator=(const ImageCanvas&) = delete;
 
     void setFillColor(TColor color) override { raster_.setFillColor(color); }
     void setPenColor(TColor color) override { raster_.setPenColor(color); }
