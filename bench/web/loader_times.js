@@ -1,6 +1,7 @@
 // Put before the page's own scripts (and before its Content-Security-Policy) in a copy of the
-// page: times the engine without changing what it does. The factory ZackensternModul decodes
-// the inline WebAssembly, compiles and instantiates it synchronously and starts the engine; its
+// page: times the engine without changing what it does. The page first decodes and inflates the
+// inline WebAssembly (between "HTML parsed" and the factory's start); the factory
+// ZackensternModul then compiles and instantiates it synchronously and starts the engine; its
 // call becomes the measure 'engine', the compilation within it 'compile', and every later call
 // of one of the engine's functions (_zs_...) a measure 'engine call'.
 (() => {

@@ -17,8 +17,9 @@ it one under xvfb-run). MB and KB are 10^6 and 10^3 bytes.
             first of a fresh browser with a profile of its own, the two pages alternating, in
             the same viewport in every engine; medians (goal: at most 1.5 times the bare page)
   where     the same start of a copy of the page that times the engine's loader
-            (loader_times.js): the HTML parsed, the engine's factory (decoding, compiling and
-            instantiating the WebAssembly, starting the engine), the ready mark, the paint;
+            (loader_times.js): the HTML parsed, the engine's factory (compiling and
+            instantiating the WebAssembly, starting the engine; the page decodes and inflates
+            it before, after the HTML is parsed), the ready mark, the paint;
             beside them the page's elements as static HTML of the same size without the
             engine, which shows what text and layout alone cost
   step      one click on the step label in Chromium: the handler, showing the state, replaying

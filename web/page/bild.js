@@ -12,9 +12,9 @@ export function cssFarbe(tcolor) {
 }
 
 export class Bild {
-  // `dprGeaendert` runs when the device pixel ratio changes; by default the picture is drawn
-  // again at the new resolution (aufloesungBeobachten).
-  constructor(canvas, seite, dprGeaendert = () => this.aufloesungBeobachten()) {
+  // `dprGeaendert` runs when the device pixel ratio changes: the owner lays the page out and
+  // has the picture drawn again at the new resolution (aufloesungBeobachten).
+  constructor(canvas, seite, dprGeaendert) {
     this.canvas = canvas;
     this.seite = seite;
     this.dprGeaendert = dprGeaendert;

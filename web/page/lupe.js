@@ -168,8 +168,7 @@ export class Lupenfenster {
 
     this.bilddialog = bilddialog;
     wurzel.append(vorlage);
-    this.einpassen = this.einpassen.bind(this);
-    ansicht.beimEinpassen.push(this.einpassen);
+    ansicht.beimEinpassen.push(() => this.einpassen());
   }
 
   oeffnen() {
@@ -244,7 +243,7 @@ export class Lupenfenster {
     this.zeichnen();
   }
 
-  zeichnen(immer = false) {
+  zeichnen() {
     const pixel = Math.round(this.aufbau.seite * this.geraetepixel);
     const neueGroesse = this.canvas.width !== pixel;
     if (neueGroesse) {
@@ -252,7 +251,7 @@ export class Lupenfenster {
       this.canvas.height = pixel;
     }
     const bild = this.motor.lupeBild(this.geraetepixel);
-    if (bild.neu || neueGroesse || immer) {
+    if (bild.neu || neueGroesse) {
       umrissZeichnen(this.canvas, this.aufbau, bild);
     }
   }
@@ -285,13 +284,10 @@ export class Lupenfenster {
     const canvas = document.createElement('canvas');
     canvas.width = canvas.height = this.aufbau.seite * art.faktor;
     umrissZeichnen(canvas, this.aufbau, this.motor.lupeBild(art.faktor));
-    // The engine now holds the saved view's outline: the panel's is made again.
-    this.zeichnen(true);
     canvas.toBlob((png) => herunterladen(png, name), 'image/png');
   }
 
   abbauen() {
-    this.ansicht.beimEinpassen.splice(this.ansicht.beimEinpassen.indexOf(this.einpassen), 1);
     this.fenster.remove();
   }
 }

@@ -55,17 +55,9 @@ export class VerlaufTafel {
     this.anfaenge = -1; // the history the table shows
     this.bild = 0; // the pending frame of anzeigen(), if any
     this.folgen = true; // whether that frame brings the latest row into view
+    // A new size draws the chart afresh; a new device pixel ratio (the browser's zoom, another
+    // screen) reaches it through the main window's layout (zoomSetzen).
     new ResizeObserver(() => this.diagrammZeichnen()).observe(this.canvas);
-    this.aufloesungBeobachten();
-  }
-
-  // The chart is drawn afresh when the device pixel ratio changes (the browser's zoom, another
-  // screen), which need not change the canvas's size on the page.
-  aufloesungBeobachten() {
-    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
-      this.diagrammZeichnen();
-      this.aufloesungBeobachten();
-    }, { once: true });
   }
 
   get offen() {
