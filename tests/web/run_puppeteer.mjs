@@ -19,6 +19,9 @@ import { startFirefox } from './firefox.mjs';
 const [pagePath, modules, pattern = ''] = process.argv.slice(2);
 const address = `${pathToFileURL(path.resolve(pagePath)).href}#test`;
 const engine = 'firefox';
+// Seconds a download may take: a file is written in well under a second, but a busy machine
+// can hold a browser up for many.
+const downloadWait = 30;
 
 class Browser {
   static async start(lang) {
@@ -115,7 +118,7 @@ class Browser {
     await this.click({ id, count: 1 });
     // Done when no temporary file is left and the file has stopped growing: Firefox makes the
     // final file empty beside its .part and fills it at the end.
-    const end = Date.now() + 10000;
+    const end = Date.now() + downloadWait * 1000;
     let files = [];
     let last = -1;
     for (;;) {
@@ -127,7 +130,9 @@ class Browser {
       }
       last = size;
       if (Date.now() > end) {
-        throw new Error('nothing downloaded within 10 s');
+        const hit = await this.call((t, id) => document.elementFromPoint(...t.centre(id))?.outerHTML.slice(0, 80) ?? null, id);
+        throw new Error(`nothing downloaded within ${downloadWait} s; the folder holds ${JSON.stringify(names.sort())}, ` +
+                        `and #${id}'s centre has ${hit}`);
       }
       await new Promise((resolve) => setTimeout(resolve, 100));
     }

@@ -36,6 +36,9 @@ from selenium.webdriver.webkitgtk.service import Service as WebKitService
 HERE = pathlib.Path(__file__).resolve().parent
 # The names browsers give a download while they write it.
 TEMPORARY_DOWNLOADS = ('.crdownload', '.download', '.part', '.wkdownload')
+# Seconds a download may take. A file is written in well under a second, but once in many runs
+# on a busy machine Chromium had written nothing after 10 s.
+DOWNLOAD_WAIT = 30
 
 
 # A page function called with the helpers (cases.mjs), its result or its failure for the runner.
@@ -46,6 +49,10 @@ Promise.resolve().then(() => (%s)(t, ...arguments[1])).then(
   (value) => done({ value: value === undefined ? null : value }),
   (error) => done({ error: String(error && error.message || error) }));
 '''
+
+
+# What lies at an element's centre now, for a message: where the runner's click went.
+HIT = '(t, id) => document.elementFromPoint(...t.centre(id))?.outerHTML.slice(0, 80) ?? null'
 
 
 def selenium_key(name):
@@ -111,11 +118,16 @@ class Browser:
     def open(self, width, height, before):
         self.driver.get('about:blank') # the same address again would only move to the fragment
         # The window's size that gives the viewport: the window's frame and bars around the
-        # viewport are measured afresh, as they change (WebKit's list of downloads).
-        for _ in range(2):
+        # viewport are measured afresh, as they change (WebKit's list of downloads), until the
+        # viewport has the size; a GTK window without a window manager takes a new size a moment
+        # after it was asked for, later still on a busy machine.
+        deadline = time.monotonic() + 10
+        while (inner := self.driver.execute_script('return [innerWidth, innerHeight]')) != [width, height]:
+            if time.monotonic() > deadline:
+                raise AssertionError(f'viewport {inner} before loading, asked for {[width, height]}')
             outer = self.driver.get_window_size()
-            inner = self.driver.execute_script('return [innerWidth, innerHeight]')
             self.driver.set_window_size(width + outer['width'] - inner[0], height + outer['height'] - inner[1])
+            time.sleep(0.05)
         self.load(before)
         deadline = time.monotonic() + 10
         while self.driver.execute_script('return document.documentElement.dataset.programm') == 'laedt':
@@ -168,7 +180,7 @@ class Browser:
         self.click(id, 1)
         # Done when no browser's temporary file is left and the file has stopped growing: Firefox
         # makes the final file empty beside its .part, WebKit writes the final name as it goes.
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + DOWNLOAD_WAIT
         last = None
         while True:
             names = list(self.downloads.iterdir())
@@ -179,7 +191,9 @@ class Browser:
                     break
                 last = size
             if time.monotonic() > deadline:
-                raise AssertionError('nothing downloaded within 10 s')
+                hit = self.call(HIT, id)
+                raise AssertionError(f'nothing downloaded within {DOWNLOAD_WAIT} s; the folder holds '
+                                     f'{sorted(name.name for name in names)}, and #{id}\'s centre has {hit}')
             time.sleep(0.1)
         data = files[0].read_bytes()
         self.call(fn, {'name': files[0].name, 'text': data.decode(errors='replace'),
@@ -233,15 +247,16 @@ class WebKit(Browser):
     environment, and its downloads folder and GTK's settings from its own home."""
 
     engine = 'webkit'
-    # GTK joins presses into a double click within its double-click time, which is set short.
-    double_click_time = 0.15
+    # GTK joins presses into a double click within its double-click time, left at GTK's own
+    # 400 ms: the two presses of a double click reach it more than 100 ms apart on a busy machine.
+    double_click_time = 0.45
     minibrowser = '/usr/lib/*/webkit2gtk-4.1/MiniBrowser'
 
     def start(self, lang):
         home = pathlib.Path(self.folder.name)
         (home / '.config/gtk-3.0').mkdir(parents=True)
         (home / '.config/user-dirs.dirs').write_text(f'XDG_DOWNLOAD_DIR="{self.downloads}"\n')
-        (home / '.config/gtk-3.0/settings.ini').write_text('[Settings]\ngtk-double-click-time=100\n')
+        (home / '.config/gtk-3.0/settings.ini').write_text('[Settings]\ngtk-double-click-time=400\n')
         locale = lang.replace('-', '_')
         environment = {**os.environ, 'HOME': str(home), 'LANGUAGE': locale, 'LANG': f'{locale}.UTF-8'}
         environment.pop('LC_ALL', None)
