@@ -935,6 +935,24 @@ const described = [
     ],
   },
   {
+    // A dialog fires "close" in a task of its own. Ctrl+S at once after Esc opens the dialog
+    // again before that "close" comes, which must not close the new question.
+    name: 'the picture dialog asked again before its "close" came stays open and saves',
+    steps: [
+      key('Control+s'),
+      page(async (t) => {
+        const dialog = t.el('Bilddialog');
+        const closed = new Promise((resolve) => dialog.addEventListener('close', resolve, { once: true }));
+        dialog.close(); // as Esc closes it
+        t.el('MainMenu_SpielBildSpeichern').click();
+        await closed;
+        t.ok(dialog.open, 'the dialog asked again is open');
+      }),
+      click('Bilddatei_3'),
+      download('Bilddialog_Speichern', (t, file) => t.equal(file.name, 'zackenstern-schritt-0.svg', 'name')),
+    ],
+  },
+  {
     // The engine writes the PNG, so the page's bytes are the desktop's; drawn at the resolution
     // chosen, not enlarged.
     name: 'the PNG is the desktop\'s at its resolution',

@@ -23,12 +23,19 @@ export class Wahldialog {
       const gewaehlt = this.knoepfe.findIndex((knopf) => knopf.checked);
       this.schliessen(ereignis.submitter?.value === 'ok' ? gewaehlt : null);
     });
-    dialog.addEventListener('close', () => this.schliessen(null));
+    // A dialog fires "close" in a task of its own after it has closed: by then a key (Ctrl+S
+    // after Esc) may have asked again, and that open question is not the one closed.
+    dialog.addEventListener('close', () => {
+      if (!dialog.open) {
+        this.schliessen(null);
+      }
+    });
   }
 
   // Opens the dialog with its first `anzahl` choices, the others hidden, and the first chosen;
   // resolves to the index of the choice taken, or null where the user cancelled.
   fragen(anzahl = this.knoepfe.length) {
+    this.schliessen(null); // an earlier question whose "close" has not yet come was cancelled
     this.knoepfe.forEach((knopf, i) => {
       knopf.parentElement.hidden = i >= anzahl;
     });
