@@ -85,6 +85,8 @@ export function helpers(engine) {
       const b = box(id);
       return [Math.round(b.left + b.width / 2), Math.round(b.top + b.height / 2)];
     },
+    // What lies at the element's centre now, for a runner's message: where its click went.
+    hit: (id) => document.elementFromPoint(...t.centre(id))?.outerHTML.slice(0, 80) ?? null,
     // A menu entry's text, whether it is disabled, and its keys.
     menuEntry: (id) => {
       const e = element(id);

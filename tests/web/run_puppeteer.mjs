@@ -19,9 +19,8 @@ import { startFirefox } from './firefox.mjs';
 const [pagePath, modules, pattern = ''] = process.argv.slice(2);
 const address = `${pathToFileURL(path.resolve(pagePath)).href}#test`;
 const engine = 'firefox';
-// Seconds a download may take: a file is written in well under a second, but a busy machine
-// can hold a browser up for many.
-const downloadWait = 30;
+// Seconds a download may take; a file is written in well under a second.
+const downloadWait = 10;
 
 class Browser {
   static async start(lang) {
@@ -130,7 +129,7 @@ class Browser {
       }
       last = size;
       if (Date.now() > end) {
-        const hit = await this.call((t, id) => document.elementFromPoint(...t.centre(id))?.outerHTML.slice(0, 80) ?? null, id);
+        const hit = await this.call((t, id) => t.hit(id), id);
         throw new Error(`nothing downloaded within ${downloadWait} s; the folder holds ${JSON.stringify(names.sort())}, ` +
                         `and #${id}'s centre has ${hit}`);
       }

@@ -36,9 +36,8 @@ from selenium.webdriver.webkitgtk.service import Service as WebKitService
 HERE = pathlib.Path(__file__).resolve().parent
 # The names browsers give a download while they write it.
 TEMPORARY_DOWNLOADS = ('.crdownload', '.download', '.part', '.wkdownload')
-# Seconds a download may take. A file is written in well under a second, but once in many runs
-# on a busy machine Chromium had written nothing after 10 s.
-DOWNLOAD_WAIT = 30
+# Seconds a download may take; a file is written in well under a second.
+DOWNLOAD_WAIT = 10
 
 
 # A page function called with the helpers (cases.mjs), its result or its failure for the runner.
@@ -49,10 +48,6 @@ Promise.resolve().then(() => (%s)(t, ...arguments[1])).then(
   (value) => done({ value: value === undefined ? null : value }),
   (error) => done({ error: String(error && error.message || error) }));
 '''
-
-
-# What lies at an element's centre now, for a message: where the runner's click went.
-HIT = '(t, id) => document.elementFromPoint(...t.centre(id))?.outerHTML.slice(0, 80) ?? null'
 
 
 def selenium_key(name):
@@ -191,7 +186,7 @@ class Browser:
                     break
                 last = size
             if time.monotonic() > deadline:
-                hit = self.call(HIT, id)
+                hit = self.call('(t, id) => t.hit(id)', id)
                 raise AssertionError(f'nothing downloaded within {DOWNLOAD_WAIT} s; the folder holds '
                                      f'{sorted(name.name for name in names)}, and #{id}\'s centre has {hit}')
             time.sleep(0.1)
