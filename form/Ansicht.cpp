@@ -35,6 +35,11 @@ double passenderZoom(int breite, int hoehe, int frei_breite, int frei_hoehe)
     return std::max(zoom, 1.0);
 }
 
+double Ansicht::zoom(int frei_breite, int frei_hoehe) const
+{
+    return vollbild_ ? passenderZoom(kClientBreite, kClientHoehe, frei_breite, frei_hoehe) : stufe_;
+}
+
 std::optional<int> zoomAusText(std::string_view text)
 {
     if (text.ends_with('%')) {

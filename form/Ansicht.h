@@ -3,6 +3,8 @@
 #include "form/Fenster.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,14 +36,38 @@ int kleinereStufe(int zoom);
 // pixels. Never below 1 % for an empty or tiny screen.
 double passenderZoom(int breite, int hoehe, int frei_breite, int frei_hoehe);
 
-// What the key of "beenden" (Esc) does: outside full screen it ends the program; in full
-// screen it only leaves full screen, so that a teacher who presses it to leave full screen
-// keeps the lesson's state.
-enum class EscWirkung { Beenden, VollbildVerlassen };
-constexpr EscWirkung escWirkung(bool vollbild)
-{
-    return vollbild ? EscWirkung::VollbildVerlassen : EscWirkung::Beenden;
-}
+// The secondary windows: on the desktop windows of their own, on the page panels over it.
+enum class Nebenfenster : std::uint8_t { Verlauf, Lupe };
+inline constexpr std::size_t kNebenfensterAnzahl = 2;
+
+// The view's state, for every front end the same: the zoom step, full screen, and which
+// secondary windows are open. A front end shows it in its apply function and reports back
+// what its platform changed by itself (the desktop leaving full screen, a window's close
+// button).
+class Ansicht final {
+public:
+    // The zoom in a window, in percent; kept through full screen, where the layout shows at
+    // the zoom that fills the screen instead (zoomImVollbild).
+    int stufe() const { return stufe_; }
+    // From the command line a zoom between two steps is taken as it is; the next larger or
+    // smaller step goes on from it.
+    void setStufe(int prozent) { stufe_ = prozent; }
+
+    bool vollbild() const { return vollbild_; }
+    void setVollbild(bool an) { vollbild_ = an; }
+
+    bool offen(Nebenfenster fenster) const { return offen_[static_cast<std::size_t>(fenster)]; }
+    void setOffen(Nebenfenster fenster, bool an) { offen_[static_cast<std::size_t>(fenster)] = an; }
+
+    // The zoom at which the main window lays its layout out on a screen of `frei_breite` x
+    // `frei_hoehe` pixels: the step in a window, the zoom that fits in full screen.
+    double zoom(int frei_breite, int frei_hoehe) const;
+
+private:
+    int stufe_ = kZoomStart;
+    bool vollbild_ = false;
+    std::array<bool, kNebenfensterAnzahl> offen_{};
+};
 
 // The hint shown at the top in full screen, and how long it stays before it fades out over
 // kVollbildHinweisVergehenMs. It is drawn like a figure panel: kVollbildHinweisSchrift on

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -242,13 +243,16 @@ enum class Befehl {
     Keiner,         // does nothing (the maker's notice)
 };
 
+// What a checkable entry switches on and off; the view (Ansicht.h) tells whether it is on.
+enum class Schalter { Keiner, Vollbild };
+
 // The keys of the shortcuts; each front end maps them to its own key codes.
 enum class Taste { Keine, F1, F2, F3, F4, F11, Escape, S, P, A, Leertaste, BildAb, Rechts, Plus, Gleich, Minus, Null };
 
 struct Kuerzel {
     Taste taste = Taste::Keine;
-    // With Ctrl. Without it, the key acts only when pressed without Ctrl or Alt; Shift is
-    // allowed where the key needs it on some keyboards ("+" on a US keyboard).
+    // With Ctrl, and only so; never with Alt, and with Shift only for a symbol (see passt in
+    // Eingabe.h).
     bool strg = false;
 };
 
@@ -272,7 +276,8 @@ struct MenueEintrag {
     // text; Element::Client for neither.
     Element aktivMitLabel = Element::Client;
     Element textVomLabel = Element::Client;
-    bool umschalter = false; // shows a check mark while on (full screen)
+    // Shows a check mark while what it switches is on.
+    Schalter schalter = Schalter::Keiner;
     // Disabled in full screen, keys and the wheel included: full screen shows the largest zoom
     // that fits, so the zoom steps wait for the window.
     bool nurImFenster = false;
@@ -306,7 +311,7 @@ inline constexpr std::array<MenueEintrag, 20> kMenues{{
     {.name = "MainMenu_AnsichtOriginal", .menue = "MainMenu_Ansicht", .text = "Originalgröße",
      .befehl = Befehl::Originalgroesse, .kuerzel = {Taste::Null, true}, .nurImFenster = true},
     {"MainMenu_AnsichtVollbild", "MainMenu_Ansicht", "Vollbild", Befehl::Vollbild, {Taste::F11}, true, true, {}, {},
-     false, Element::Client, Element::Client, true},
+     false, Element::Client, Element::Client, Schalter::Vollbild},
     {"MainMenu_Anleitung", "", "Anleitung", Befehl::Anleitung, {Taste::F1}, false},
     {"MainMenu_Info0", "", "Info", Befehl::Menue},
     {"MainMenu_Info1", "MainMenu_Info0", "Zackenstern " ZACKENSTERN_VERSION, Befehl::Keiner},
@@ -314,24 +319,34 @@ inline constexpr std::array<MenueEintrag, 20> kMenues{{
     {"MainMenu_Info3", "MainMenu_Info0", "Freie Software unter der MIT-Lizenz", Befehl::Keiner},
 }};
 
-// The handler of the form that `befehl` runs, if it runs one.
-constexpr bool istAktion(Befehl befehl)
-{
-    return befehl == Befehl::Neu || befehl == Befehl::Schritt || befehl == Befehl::Automatik
-           || befehl == Befehl::Anleitung;
-}
-constexpr UserAction aktionVon(Befehl befehl)
+// The handler of the form that `befehl` runs; nothing for a command that runs none. A new
+// command must be named here, or the build fails.
+constexpr std::optional<UserAction> aktionVon(Befehl befehl)
 {
     switch (befehl) {
+    case Befehl::Neu:
+        return UserAction::Neu;
     case Befehl::Schritt:
         return UserAction::Schritt;
     case Befehl::Automatik:
         return UserAction::Automatik;
     case Befehl::Anleitung:
         return UserAction::Anleitung;
-    default:
-        return UserAction::Neu;
+    case Befehl::Menue:
+    case Befehl::Verlauf:
+    case Befehl::Lupe:
+    case Befehl::BildSpeichern:
+    case Befehl::Drucken:
+    case Befehl::AlsPdf:
+    case Befehl::Groesser:
+    case Befehl::Kleiner:
+    case Befehl::Originalgroesse:
+    case Befehl::Vollbild:
+    case Befehl::Beenden:
+    case Befehl::Keiner:
+        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 static_assert([] {

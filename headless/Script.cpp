@@ -33,7 +33,7 @@ std::string_view wordOf(UserAction action)
 std::optional<std::string> menuBedeutung(UserAction action)
 {
     for (const MenueEintrag& m : kMenues) {
-        if (!istAktion(m.befehl) || aktionVon(m.befehl) != action) {
+        if (aktionVon(m.befehl) != action) {
             continue;
         }
         std::string text = m.menue.empty() ? "the menu-bar command \"" : "menu \"";

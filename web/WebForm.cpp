@@ -365,8 +365,8 @@ std::string aufbauJson()
         json.feld("menue").text(m.menue).roh(",");
         json.feld("text").text(m.text).roh(",");
         json.feld("befehl").text(befehlName(m.befehl)).roh(",");
-        if (istAktion(m.befehl)) {
-            json.feld("aktion").zahl(static_cast<int>(aktionVon(m.befehl))).roh(",");
+        if (const std::optional<UserAction> aktion = aktionVon(m.befehl)) {
+            json.feld("aktion").zahl(static_cast<int>(*aktion)).roh(",");
         }
         if (m.kuerzel.taste != Taste::Keine) {
             kuerzelJson(json, m.kuerzel);
@@ -391,7 +391,7 @@ std::string aufbauJson()
         if (m.textVomLabel != Element::Client) {
             json.feld("textVomLabel").text(name(m.textVomLabel)).roh(",");
         }
-        json.feld("umschalter").wahr(m.umschalter).roh(",");
+        json.feld("umschalter").wahr(m.schalter == Schalter::Vollbild).roh(",");
         json.feld("nurImFenster").wahr(m.nurImFenster).roh(",");
         json.feld("trennerDavor").wahr(m.trennerDavor).roh(",");
         json.feld("fehltImBrowser").text(m.fehltImBrowser).roh("}");
@@ -713,7 +713,7 @@ EMSCRIPTEN_KEEPALIVE double zs_zoom_passend(int breite, int hoehe, int frei_brei
 // 1 where the key of "beenden" leaves full screen rather than ending the program.
 EMSCRIPTEN_KEEPALIVE int zs_esc_verlaesst_vollbild(int vollbild)
 {
-    return escWirkung(vollbild != 0) == EscWirkung::VollbildVerlassen ? 1 : 0;
+    return vollbild != 0 ? 1 : 0;
 }
 
 // The drawing records not yet replayed (see WebCanvas): their address and count of int32s.
