@@ -1,6 +1,8 @@
 #include "window/ClickableLabel.h"
 
+#include <QInputDevice>
 #include <QMouseEvent>
+#include <QPointingDevice>
 
 namespace zackenstern {
 
@@ -10,10 +12,28 @@ ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
     setAutoFillBackground(true);
 }
 
+namespace {
+
+ZeigerArt zeigerArt(const QMouseEvent& event)
+{
+    switch (event.pointingDevice()->type()) {
+    case QInputDevice::DeviceType::TouchScreen:
+        return ZeigerArt::Finger;
+    case QInputDevice::DeviceType::Stylus:
+    case QInputDevice::DeviceType::Airbrush:
+        return ZeigerArt::Stift;
+    default: // a mouse, a touch pad, or whatever Qt adds
+        return ZeigerArt::Maus;
+    }
+}
+
+} // namespace
+
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         pressed_ = true;
+        klickzahl_ = 1;
     }
     event->accept();
 }
@@ -29,12 +49,16 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     event->accept();
     if (click) {
-        emit clicked();
+        emit clicked(klickzahl_, zeigerArt(*event));
     }
 }
 
 void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        klickzahl_ = 2;
+    }
     event->accept();
 }
 

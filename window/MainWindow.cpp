@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "form/Ansicht.h"
+#include "form/Bedienung.h"
 #include "form/Fenster.h"
 #include "form/PlatformError.h"
 #include "form/TForm1.h"
@@ -13,14 +14,16 @@
 #include "window/ClickableLabel.h"
 #include "window/DesktopFrame.h"
 #include "window/Exports.h"
+#include "window/FormWidgets.h"
+#include "window/FullScreenHint.h"
 #include "window/LupeWindow.h"
+#include "window/MenuActions.h"
 #include "window/PictureView.h"
 #include "window/ProgrammIconPixel.h"
 #include "window/VerlaufWindow.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -29,30 +32,17 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPropertyAnimation>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <map>
 
 namespace zackenstern {
 
 namespace {
-
-// A label as wide as its text; its height and its left edge stay where they are.
-void fitToText(QLabel* label)
-{
-    const QSize size(label->fontMetrics().horizontalAdvance(label->text()), label->height());
-    if (label->size() != size) {
-        label->resize(size);
-    }
-}
 
 // The window's icon in every size the build made ready (see window/CMakeLists.txt).
 QIcon programmIcon()
@@ -67,42 +57,16 @@ QIcon programmIcon()
     return icon;
 }
 
-// The entry's shortcut first, as the menu shows it, then its further keys.
-QList<QKeySequence> tastenfolgen(const MenueEintrag& m)
+QScrollArea* scrollArea(const QMainWindow& window)
 {
-    QList<QKeySequence> folgen;
-    for (const Kuerzel k : {m.kuerzel, m.auchTasten[0], m.auchTasten[1]}) {
-        if (k.taste != Taste::Keine) {
-            folgen.push_back(tastenfolge(k));
-        }
-    }
-    return folgen;
+    return static_cast<QScrollArea*>(window.centralWidget());
 }
-
-// The instruction panel and what lies on it are built when the form first shows the panel: its
-// text box and its font cost start-up time for an element that starts hidden.
-constexpr bool spaetGebaut(const ElementEintrag& e)
-{
-    return e.element == Element::Panel_Anleitung || e.eltern == Element::Panel_Anleitung;
-}
-
-// Built last, they lie in front of all else, as the description's order says only while they
-// are its last entries.
-static_assert([] {
-    bool spaet = false;
-    for (const ElementEintrag& e : kElemente) {
-        if (spaet && !spaetGebaut(e)) {
-            return false;
-        }
-        spaet = spaetGebaut(e);
-    }
-    return true;
-}(), "the instruction panel and its elements must be the last entries of kElemente");
 
 } // namespace
 
-MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1)
-    : form_(form), picture_(picture)
+MainWindow::MainWindow(TForm1& form, Bedienung& bedienung, const ImageCanvas& picture, QtTimer& timer1)
+    : form_(form), bedienung_(bedienung), picture_(picture), elemente_(std::make_unique<FormWidgets>(picture)),
+      hint_(std::make_unique<FullScreenHint>(*this))
 {
     installAccessibility();
     setObjectName(fromUtf8(kFormName));
@@ -123,14 +87,13 @@ MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1
     // loaded anyway, spares loading the window's 11 px font for that alone; every element
     // inside sets its own font.
     scroll->setFont(QApplication::font());
-    for (const ElementEintrag& e : kElemente) {
-        if (!spaetGebaut(e)) {
-            build(e);
-        }
-    }
-    scroll->setWidget(widgets_[static_cast<std::size_t>(Element::Client)]);
+    elemente_->build(false);
+    connectElements();
+    scroll->setWidget(elemente_->widget(Element::Client));
     setCentralWidget(scroll);
-    buildMenu();
+    menu_ = new MenuActions(*this, bedienung_, [this](Befehl befehl) {
+        handle([this, befehl] { erledigen(bedienung_.befehl(befehl)); });
+    });
 
     timer1.setTickHandler([this] { handle([this] { form_.Timer1Timer(); }); });
 
@@ -149,380 +112,85 @@ MainWindow::MainWindow(TForm1& form, const ImageCanvas& picture, QtTimer& timer1
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::build(const ElementEintrag& e)
+void MainWindow::connectElements()
 {
-    QWidget* parent = e.element == Element::Client ? nullptr : widget(e.eltern);
-    QWidget* made = nullptr;
-    switch (e.art) {
-    case Art::Grund:
-        made = new QWidget(parent);
-        break;
-    case Art::Bild: {
-        auto* view = new PictureView(&picture_, parent);
-        connect(view, &PictureView::clicked, this, [this](QPointF wo) { handle([this, wo] { bildGeklickt(wo); }); });
-        made = view;
-        break;
-    }
-    case Art::Text: {
-        auto* label = new QLabel(parent);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setContentsMargins(0, 0, 0, 0);
-        label->setTextFormat(Qt::PlainText);
-        made = label;
-        break;
-    }
-    case Art::Klick:
-        made = buildClickable(e, parent);
-        break;
-    case Art::Panel: {
-        auto* frame = new QFrame(parent);
-        setBevel(frame);
-        frame->setLineWidth(1);
-        made = frame;
-        break;
-    }
-    case Art::Textfeld:
-        made = buildMemo(e, parent);
-        break;
-    }
-    made->setObjectName(fromUtf8(e.name));
-    if (e.art != Art::Bild && e.art != Art::Textfeld) {
-        setBackground(made, e.farbe);
-    }
-    if (auto* label = qobject_cast<QLabel*>(made)) {
-        label->setText(fromUtf8(e.text));
-    }
-    platzieren(e, made);
-    if (e.zugang == Zugang::Name) {
-        made->setAccessibleName(QString::fromStdString(zugangsname(e.element, {})));
-    }
-    if (e.element == Element::Panel_Anleitung) {
-        made->hide(); // the form shows it
-    }
-    widgets_[static_cast<std::size_t>(e.element)] = made;
-}
-
-int MainWindow::skaliert(int pixel) const
-{
-    return qRound(pixel * zoom_ / 100);
-}
-
-void MainWindow::platzieren(const ElementEintrag& e, QWidget* made) const
-{
-    if (e.art == Art::Grund) {
-        made->setFixedSize(skaliert(e.breite), skaliert(e.hoehe));
-    } else {
-        made->setGeometry(skaliert(e.x), skaliert(e.y), skaliert(e.breite), skaliert(e.hoehe));
-    }
-    if (e.schrift.pixel > 0 && e.art != Art::Grund) {
-        made->setFont(schrift(e.schrift, zoom_));
-    }
-    if (auto* frame = qobject_cast<QFrame*>(made); frame != nullptr && e.art == Art::Panel) {
-        frame->setLineWidth(std::max(1, skaliert(1)));
-    }
-    if (auto* label = qobject_cast<QLabel*>(made); label != nullptr && e.breite == 0) {
-        fitToText(label);
-    }
-}
-
-void MainWindow::setZoom(double prozent)
-{
-    zoomAnwenden(prozent);
-    fensterFolgen(geometry().topLeft());
-}
-
-void MainWindow::zoomAnwenden(double prozent)
-{
-    if (!vollbild_) {
-        stufe_ = prozent;
-    }
-    if (prozent == zoom_) {
-        return;
-    }
-    zoom_ = prozent;
-    for (const ElementEintrag& e : kElemente) {
-        if (QWidget* made = widget(e.element)) {
-            platzieren(e, made);
+    auto* picture = static_cast<PictureView*>(elemente_->widget(Element::Image1));
+    connect(picture, &PictureView::clicked, this, [this, picture](QPointF wo) {
+        handle([this, picture, wo] {
+            lupe().imBildGeklickt(wo, picture->width());
+            erledigen(bedienung_.bildKlick());
+        });
+    });
+    for (const KlickLabelEintrag& klick : kKlickLabels) {
+        auto* label = static_cast<ClickableLabel*>(elemente_->widget(klick.element));
+        if (label == nullptr || label->property("verbunden").toBool()) {
+            continue; // on the instruction panel, not made yet; or connected before
         }
+        label->setProperty("verbunden", true);
+        const KlickLabel which = klick.label;
+        connect(label, &ClickableLabel::clicked, this, [this, which](int klickzahl, ZeigerArt art) {
+            handle([this, which, klickzahl, art] { bedienung_.klick(which, art, klickzahl); });
+        });
+        connect(label, &ClickableLabel::entered, this,
+                [this, which] { handle([this, which] { bedienung_.zeiger(which, ZeigerArt::Maus, true); }); });
+        connect(label, &ClickableLabel::left, this,
+                [this, which] { handle([this, which] { bedienung_.zeiger(which, ZeigerArt::Maus, false); }); });
     }
-    // The menus keep the desktop's menu font, at the zoom.
-    const QFont menuFont = desktopFont(zoom_);
-    menuBar()->setFont(menuFont);
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
-        menu->setFont(menuFont);
-    }
-    if (vollbildHinweis_ != nullptr) {
-        vollbildHinweis_->setFont(schrift(kVollbildHinweisSchrift, zoom_));
-        vollbildHinweis_->setMargin(skaliert(kVollbildHinweisAbstand));
-        vollbildHinweis_->adjustSize();
-    }
-    // Full screen is the main window's alone.
-    if (verlauf_ != nullptr) {
-        verlauf_->setZoom(stufe_);
-    }
-    if (lupe_ != nullptr) {
-        lupe_->setZoom(stufe_);
-    }
-    showState(); // the picture, drawn afresh at the zoom, and the menu entries' state
 }
 
-void MainWindow::fensterFolgen(QPoint wo)
+void MainWindow::connectMemo()
 {
-    // Full screen and a maximised window keep the size the desktop gave them.
-    if (vollbild_ || isMaximized()) {
-        return;
+    QPlainTextEdit* memo = elemente_->memo();
+    memo->installEventFilter(this);           // for its Tab keys
+    memo->viewport()->installEventFilter(this); // for Ctrl with the wheel, which it would take
+}
+
+void MainWindow::erledigen(Auftrag auftrag)
+{
+    switch (auftrag) {
+    case Auftrag::Keiner:
+        break;
+    case Auftrag::VerlaufZeigen:
+        verlauf().sync();
+        verlauf().show();
+        verlauf().raise();
+        verlauf().activateWindow();
+        break;
+    case Auftrag::LupeZeigen:
+        lupe().show();
+        lupe().raise();
+        lupe().activateWindow();
+        break;
+    case Auftrag::BildSpeichern:
+        exports().askAndSavePicture(this);
+        break;
+    case Auftrag::Drucken:
+        exports().askAndPrint(this);
+        break;
+    case Auftrag::PdfSpeichern:
+        exports().askAndSaveWorksheet(this);
+        break;
+    case Auftrag::Beenden:
+        close(); // asks nothing and saves nothing
+        break;
     }
-    if (placed_) {
-        // Right after full screen the desktop has not framed the window again yet: it will
-        // frame it as before.
-        if (const QMargins frame = windowHandle()->frameMargins(); !frame.isNull()) {
-            startRahmen_ = frame;
-        }
-        followZoom(*this, startRahmen_, zoom_ / 100, wo);
-    } else {
-        placeOnScreen(*this, startRahmen_, zoom_ / 100); // before it is first shown
-    }
+}
+
+void MainWindow::setZoom(int prozent)
+{
+    bedienung_.ansicht().setStufe(prozent);
+    showState();
+}
+
+double MainWindow::zoom() const
+{
+    return elemente_->zoom();
 }
 
 void MainWindow::setVollbild(bool an)
 {
-    if (an == vollbild_) {
-        return;
-    }
-    vollbild_ = an;
-    auto* scroll = static_cast<QScrollArea*>(centralWidget());
-    if (an) {
-        menuBar()->hide();
-        scroll->setAlignment(Qt::AlignCenter);
-        showFullScreen();
-        const QRect screen = this->screen()->geometry();
-        zoomAnwenden(passenderZoom(kClientBreite, kClientHoehe, screen.width(), screen.height()));
-        zeigeVollbildHinweis();
-    } else {
-        // Taken before showNormal(): on X11 the window keeps its full-screen geometry until
-        // the window manager has answered.
-        const QRect normal = normalGeometry();
-        if (vollbildHinweis_ != nullptr) {
-            vollbildHinweis_->hide();
-        }
-        scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        menuBar()->show();
-        if (isFullScreen()) {
-            showNormal();
-        }
-        zoomAnwenden(stufe_);
-        fensterFolgen(normal.topLeft());
-    }
+    bedienung_.ansicht().setVollbild(an);
     showState();
-}
-
-void MainWindow::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    // The desktop may take the window out of full screen itself (its own key, another
-    // workspace): the window then is a window again, menu bar and zoom included.
-    if (event->type() == QEvent::WindowStateChange && vollbild_ && !isFullScreen()) {
-        setVollbild(false);
-    }
-}
-
-void MainWindow::ausloesen(Befehl befehl)
-{
-    for (const auto& [action, m] : menuActions_) {
-        if (m->befehl == befehl && action->isEnabled()) {
-            action->trigger();
-        }
-    }
-}
-
-void MainWindow::zeigeVollbildHinweis()
-{
-    if (vollbildHinweis_ == nullptr) {
-        vollbildHinweis_ = new QLabel(fromUtf8(kVollbildHinweis), this);
-        vollbildHinweis_->setObjectName(QStringLiteral("VollbildHinweis"));
-        setBackground(vollbildHinweis_, kFarbePanel);
-        vollbildHinweis_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        vollbildHinweis_->setGraphicsEffect(new QGraphicsOpacityEffect(vollbildHinweis_));
-        hinweisVergehen_ = new QPropertyAnimation(vollbildHinweis_->graphicsEffect(), "opacity", vollbildHinweis_);
-        hinweisVergehen_->setDuration(kVollbildHinweisVergehenMs);
-        hinweisVergehen_->setStartValue(1.0);
-        hinweisVergehen_->setEndValue(0.0);
-        connect(hinweisVergehen_, &QPropertyAnimation::finished, vollbildHinweis_, &QWidget::hide);
-        hinweisWarten_ = new QTimer(vollbildHinweis_);
-        hinweisWarten_->setSingleShot(true);
-        connect(hinweisWarten_, &QTimer::timeout, hinweisVergehen_, [this] { hinweisVergehen_->start(); });
-    }
-    vollbildHinweis_->setFont(schrift(kVollbildHinweisSchrift, zoom_));
-    vollbildHinweis_->setMargin(skaliert(kVollbildHinweisAbstand));
-    vollbildHinweis_->adjustSize();
-    hinweisVergehen_->stop();
-    static_cast<QGraphicsOpacityEffect*>(vollbildHinweis_->graphicsEffect())->setOpacity(1.0);
-    vollbildHinweis_->show();
-    vollbildHinweis_->raise();
-    platziereHinweis();
-    hinweisWarten_->start(kVollbildHinweisMs);
-}
-
-void MainWindow::platziereHinweis()
-{
-    if (vollbildHinweis_ != nullptr) {
-        vollbildHinweis_->move((width() - vollbildHinweis_->width()) / 2, skaliert(kVollbildHinweisAbstand));
-    }
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    platziereHinweis();
-}
-
-QWidget* MainWindow::widget(Element e) const
-{
-    return widgets_[static_cast<std::size_t>(e)];
-}
-
-void MainWindow::buildAnleitung()
-{
-    for (const ElementEintrag& e : kElemente) {
-        if (spaetGebaut(e)) {
-            build(e);
-        }
-    }
-}
-
-QPlainTextEdit* MainWindow::buildMemo(const ElementEintrag& e, QWidget* parent)
-{
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // As in a standard multi-line edit box, Tab moves the focus on instead of inserting a tab
-    // (see eventFilter).
-    memo->setTabChangesFocus(true);
-    memo->installEventFilter(this);
-    memo->viewport()->installEventFilter(this); // for Ctrl with the wheel, which it would take
-    memo->document()->setDocumentMargin(1);
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, toQColor(e.farbe));
-    palette.setColor(QPalette::Text, toQColor(kFarbeText));
-    memo->setPalette(palette);
-    memo->setPlainText(fromUtf8(e.text));
-    Memo_Anleitung = memo;
-    return memo;
-}
-
-ClickableLabel* MainWindow::buildClickable(const ElementEintrag& e, QWidget* parent)
-{
-    auto* label = new ClickableLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    for (const KlickLabelEintrag& klick : kKlickLabels) {
-        if (klick.element != e.element) {
-            continue;
-        }
-        const KlickLabel which = klick.label;
-        connect(label, &ClickableLabel::clicked, this, [this, which] { deliver(eintrag(which).klick); });
-        connect(label, &ClickableLabel::entered, this,
-                [this, which] { handle([this, which] { form_.Label_MouseEnter(which); }); });
-        connect(label, &ClickableLabel::left, this,
-                [this, which] { handle([this, which] { form_.Label_MouseLeave(which); }); });
-    }
-    return label;
-}
-
-void MainWindow::deliver(UserAction action)
-{
-    handle([this, action] { zackenstern::perform(form_, action); });
-}
-
-void MainWindow::buildMenu()
-{
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(fromUtf8(kMenueleiste));
-    bar->setAccessibleName(fromUtf8(kMenueleisteZugang));
-    bar->setFont(QApplication::font()); // menus keep the desktop's menu font
-
-    std::map<std::string_view, QMenu*> menus;
-    for (const MenueEintrag& m : kMenues) {
-        if (m.befehl == Befehl::Menue) {
-            QMenu* menu = bar->addMenu(fromUtf8(m.text));
-            menu->setObjectName(fromUtf8(m.name));
-            menus[m.name] = menu;
-            continue;
-        }
-        QAction* action = nullptr;
-        if (m.menue.empty()) {
-            action = bar->addAction(fromUtf8(m.text)); // a command on the menu bar itself
-        } else {
-            QMenu* menu = menus.at(m.menue);
-            if (m.trennerDavor) {
-                menu->addSeparator();
-            }
-            action = menu->addAction(fromUtf8(m.text));
-        }
-        action->setObjectName(fromUtf8(m.name));
-        action->setShortcuts(tastenfolgen(m));
-        if (!m.kuerzelGezeigt) {
-            action->setShortcutVisibleInContextMenu(false);
-        }
-        action->setCheckable(m.umschalter);
-        // Held by the window as well, so that its keys also work in full screen, where the
-        // menu bar is hidden.
-        addAction(action);
-        if (m.nurOhneAnleitung) {
-            action->installEventFilter(this); // for its keys while the panel shows
-        }
-        const Befehl befehl = m.befehl;
-        connect(action, &QAction::triggered, this, [this, befehl] { ausfuehren(befehl); });
-        menuActions_.push_back({action, &m});
-    }
-}
-
-void MainWindow::ausfuehren(Befehl befehl)
-{
-    if (istAktion(befehl)) {
-        deliver(aktionVon(befehl));
-        return;
-    }
-    switch (befehl) {
-    case Befehl::Verlauf:
-        handle([this] { showVerlauf(); });
-        break;
-    case Befehl::Lupe:
-        handle([this] { showLupe(); });
-        break;
-    case Befehl::BildSpeichern:
-        handle([this] { exports().askAndSavePicture(this); });
-        break;
-    case Befehl::Drucken:
-        handle([this] { exports().askAndPrint(this); });
-        break;
-    case Befehl::AlsPdf:
-        handle([this] { exports().askAndSaveWorksheet(this); });
-        break;
-    case Befehl::Groesser:
-        handle([this] { setZoom(groessereStufe(static_cast<int>(stufe_))); });
-        break;
-    case Befehl::Kleiner:
-        handle([this] { setZoom(kleinereStufe(static_cast<int>(stufe_))); });
-        break;
-    case Befehl::Originalgroesse:
-        handle([this] { setZoom(kZoomStart); });
-        break;
-    case Befehl::Vollbild:
-        handle([this] { setVollbild(!vollbild_); });
-        break;
-    case Befehl::Beenden:
-        if (escWirkung(vollbild_) == EscWirkung::VollbildVerlassen) {
-            handle([this] { setVollbild(false); });
-            break;
-        }
-        // Closing asks nothing and saves nothing.
-        handle([this] { close(); });
-        break;
-    default:
-        break; // the maker's notice does nothing
-    }
 }
 
 void MainWindow::handle(const std::function<void()>& handler)
@@ -538,8 +206,7 @@ void MainWindow::handle(const std::function<void()>& handler)
 
 void MainWindow::showFailure(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, fromUtf8(kFenstertitel), message,
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, fromUtf8(kFenstertitel), message, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("Fehlermeldung"));
     box.exec();
 }
@@ -560,13 +227,101 @@ void MainWindow::showState()
 
 void MainWindow::applyState()
 {
+    applyView();
+    applyLabels();
+    menu_->apply();
+    applyPicture();
+    applyOffen();
+}
+
+void MainWindow::applyView()
+{
+    const Ansicht& ansicht = bedienung_.ansicht();
+    if (ansicht.vollbild() != vollbild_) {
+        vollbild_ = ansicht.vollbild();
+        if (vollbild_) {
+            enterFullScreen();
+        } else {
+            leaveFullScreen();
+        }
+    } else if (!vollbild_ && ansicht.stufe() != elemente_->zoom()) {
+        layout(ansicht.stufe());
+        fensterFolgen(geometry().topLeft());
+    }
+    // Full screen is the main window's alone: the others keep the zoom step.
+    if (verlauf_ != nullptr) {
+        verlauf_->setZoom(ansicht.stufe());
+    }
+    if (lupe_ != nullptr) {
+        lupe_->setZoom(ansicht.stufe());
+    }
+}
+
+void MainWindow::enterFullScreen()
+{
+    menuBar()->hide();
+    scrollArea(*this)->setAlignment(Qt::AlignCenter);
+    showFullScreen();
+    const QRect screen = this->screen()->geometry();
+    layout(bedienung_.ansicht().zoom(screen.width(), screen.height()));
+    hint_->show(elemente_->zoom());
+}
+
+void MainWindow::leaveFullScreen()
+{
+    // Taken before showNormal(): on X11 the window keeps its full-screen geometry until the
+    // window manager has answered.
+    const QRect normal = normalGeometry();
+    hint_->hide();
+    scrollArea(*this)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    menuBar()->show();
+    if (isFullScreen()) {
+        showNormal();
+    }
+    layout(bedienung_.ansicht().stufe());
+    fensterFolgen(normal.topLeft());
+}
+
+void MainWindow::layout(double prozent)
+{
+    if (prozent == elemente_->zoom()) {
+        return;
+    }
+    elemente_->setZoom(prozent);
+    menu_->setZoom(prozent); // the menus keep the desktop's menu font, at the zoom
+    hint_->setZoom(prozent);
+}
+
+void MainWindow::fensterFolgen(QPoint wo)
+{
+    // Full screen and a maximised window keep the size the desktop gave them.
+    if (vollbild_ || isMaximized()) {
+        return;
+    }
+    const double faktor = elemente_->zoom() / 100;
+    if (placed_) {
+        // Right after full screen the desktop has not framed the window again yet: it will
+        // frame it as before.
+        if (const QMargins frame = windowHandle()->frameMargins(); !frame.isNull()) {
+            startRahmen_ = frame;
+        }
+        followZoom(*this, startRahmen_, faktor, wo);
+    } else {
+        placeOnScreen(*this, startRahmen_, faktor); // before it is first shown
+    }
+}
+
+void MainWindow::applyLabels()
+{
     const FormElements& e = form_.elements();
-    if (e.Panel_Anleitung_Visible && widget(Element::Panel_Anleitung) == nullptr) {
-        buildAnleitung();
+    if (e.Panel_Anleitung_Visible && elemente_->widget(Element::Panel_Anleitung) == nullptr) {
+        elemente_->build(true);
+        connectElements();
+        connectMemo();
     }
     // A label the form writes: its text, and what a screen reader hears with it.
     const auto zeigen = [this](Element element, const std::string& text) {
-        auto* label = static_cast<QLabel*>(widget(element));
+        auto* label = static_cast<QLabel*>(elemente_->widget(element));
         label->setText(QString::fromStdString(text));
         if (eintrag(element).breite == 0) {
             fitToText(label);
@@ -578,7 +333,7 @@ void MainWindow::applyState()
     };
     zeigen(Element::Label_Schrittzahl, e.Label_Schrittzahl.Caption);
     for (const KlickLabelEintrag& label : kKlickLabels) {
-        if (widget(label.element) == nullptr) {
+        if (elemente_->widget(label.element) == nullptr) {
             continue; // on the instruction panel, which was never shown yet
         }
         const LabelZustand& state = e.*label.zustand;
@@ -586,7 +341,7 @@ void MainWindow::applyState()
         setBackground(shown, state.Color);
         shown->setVisible(state.Visible);
     }
-    if (QWidget* panel = widget(Element::Panel_Anleitung)) {
+    if (QWidget* panel = elemente_->widget(Element::Panel_Anleitung)) {
         if (!e.Panel_Anleitung_Visible && panel->isAncestorOf(QApplication::focusWidget())) {
             // Qt leaves the focus in a hidden text box, which would then take the keys that
             // act only while the panel is hidden.
@@ -594,43 +349,46 @@ void MainWindow::applyState()
         }
         panel->setVisible(e.Panel_Anleitung_Visible);
     }
-    for (const auto& [action, m] : menuActions_) {
-        if (m->aktivMitLabel != Element::Client) {
-            action->setEnabled(labelZustand(e, m->aktivMitLabel).Visible);
-        }
-        if (m->textVomLabel != Element::Client) {
-            action->setText(QString::fromStdString(labelZustand(e, m->textVomLabel).Caption));
-        }
-        if (m->umschalter) {
-            action->setChecked(vollbild_);
-        }
-        if (m->nurImFenster) {
-            action->setEnabled(!vollbild_);
-        }
-    }
     for (const WertLabelEintrag& wert : kWertLabels) {
         zeigen(wert.element, e.Werte.*wert.text);
     }
-    auto* picture = static_cast<PictureView*>(widget(Element::Image1));
+}
+
+void MainWindow::applyPicture()
+{
+    auto* picture = static_cast<PictureView*>(elemente_->widget(Element::Image1));
     picture->setAccessibleDescription(QString::fromStdString(bildBeschreibung(form_.AnzahlSchritte())));
-    if (picture_.changes() != picturePainted_ || zoom_ != pictureZoom_) {
-        picturePainted_ = picture_.changes();
-        pictureZoom_ = zoom_;
-        if (zoom_ == kZoomStart) {
-            picture->showCanvas();
-        } else {
-            // Drawn afresh at the zoom's resolution, as the PNG export draws it, so that its
-            // edges stay one device pixel sharp.
-            const qreal screenRatio = picture->devicePixelRatioF();
-            QImage drawn = pictureAfterStep(form_.AnzahlSchritte(), screenRatio * zoom_ / 100);
-            drawn.setDevicePixelRatio(screenRatio);
-            picture->showImage(std::move(drawn));
-        }
+    const double zoom = elemente_->zoom();
+    if (picture_.changes() == picturePainted_ && zoom == pictureZoom_) {
+        return;
     }
-    if (verlauf_) {
+    picturePainted_ = picture_.changes();
+    pictureZoom_ = zoom;
+    if (zoom == kZoomStart) {
+        picture->showCanvas();
+    } else {
+        // Drawn afresh at the zoom's resolution, as the PNG export draws it, so that its edges
+        // stay one device pixel sharp.
+        const qreal screenRatio = picture->devicePixelRatioF();
+        QImage drawn = pictureAfterStep(form_.AnzahlSchritte(), screenRatio * zoom / 100);
+        drawn.setDevicePixelRatio(screenRatio);
+        picture->showImage(std::move(drawn));
+    }
+}
+
+void MainWindow::applyOffen()
+{
+    const Ansicht& ansicht = bedienung_.ansicht();
+    if (verlauf_ != nullptr) {
+        if (!ansicht.offen(Nebenfenster::Verlauf) && verlauf_->isVisible()) {
+            verlauf_->hide();
+        }
         verlauf_->sync();
     }
-    if (lupe_) {
+    if (lupe_ != nullptr) {
+        if (!ansicht.offen(Nebenfenster::Lupe) && lupe_->isVisible()) {
+            lupe_->hide();
+        }
         lupe_->sync();
     }
 }
@@ -643,52 +401,42 @@ Exports& MainWindow::exports()
     return *exports_;
 }
 
-void MainWindow::showVerlauf()
+VerlaufWindow& MainWindow::verlauf()
 {
     if (!verlauf_) {
         verlauf_ = new VerlaufWindow(form_, exports(), this);
-        verlauf_->setZoom(stufe_);
-        zoomTastenAn(verlauf_);
+        verlauf_->setZoom(bedienung_.ansicht().stufe());
+        menu_->addWindowKeysTo(*verlauf_);
+        verlauf_->installEventFilter(this); // for its closing
     }
-    verlauf_->sync();
-    verlauf_->show();
-    verlauf_->raise();
-    verlauf_->activateWindow();
-}
-
-void MainWindow::zoomTastenAn(QWidget* fenster) const
-{
-    for (const auto& [action, m] : menuActions_) {
-        if (m->nurImFenster) {
-            fenster->addAction(action);
-        }
-    }
+    return *verlauf_;
 }
 
 LupeWindow& MainWindow::lupe()
 {
     if (!lupe_) {
         lupe_ = new LupeWindow(form_, exports(), this);
-        lupe_->setZoom(stufe_);
-        zoomTastenAn(lupe_);
+        lupe_->setZoom(bedienung_.ansicht().stufe());
+        menu_->addWindowKeysTo(*lupe_);
+        lupe_->installEventFilter(this); // for its closing
     }
     return *lupe_;
 }
 
-void MainWindow::showLupe()
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    LupeWindow& fenster = lupe();
-    fenster.show();
-    fenster.raise();
-    fenster.activateWindow();
+    QMainWindow::resizeEvent(event);
+    hint_->place();
 }
 
-void MainWindow::bildGeklickt(QPointF wo)
+void MainWindow::changeEvent(QEvent* event)
 {
-    lupe().imBildGeklickt(wo, widget(Element::Image1)->width());
-    // An open magnifier only follows; the main window keeps the keys.
-    if (!lupe_->isVisible()) {
-        showLupe();
+    QMainWindow::changeEvent(event);
+    // The desktop may take the window out of full screen itself (its own key, another
+    // workspace): the window then is a window again, menu bar and zoom included.
+    if (event->type() == QEvent::WindowStateChange && vollbild_ && !isFullScreen()) {
+        bedienung_.vollbildGemeldet(false);
+        showState();
     }
 }
 
@@ -702,9 +450,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A secondary window closed by its close button or its Esc: the view has it closed.
+    if (event->type() == QEvent::Close && (watched == verlauf_ || watched == lupe_)) {
+        bedienung_.geschlossen(watched == verlauf_ ? Nebenfenster::Verlauf : Nebenfenster::Lupe);
+    }
+    QPlainTextEdit* memo = elemente_->memo();
     // QPlainTextEdit still types a Tab when no other widget takes the focus, and no other
     // element of this window does; a standard edit box never types one.
-    if (watched == Memo_Anleitung && event->type() == QEvent::KeyPress) {
+    if (memo != nullptr && watched == memo && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -712,28 +465,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    // While the instruction panel shows, the keys of the entries that act only without it do
-    // nothing; their entries stay as they are, shortcut text included.
-    if (event->type() == QEvent::Shortcut && form_.elements().Panel_Anleitung_Visible) {
-        for (const auto& [action, m] : menuActions_) {
-            if (watched == action && m->nurOhneAnleitung) {
-                return true;
-            }
-        }
-    }
-    // Ctrl with the mouse wheel zooms, a step for each notch, wherever the pointer is.
+    // The wheel, wherever the pointer is: with Ctrl the form takes it as zoom steps.
     if (event->type() == QEvent::Wheel
-        && (watched == static_cast<QScrollArea*>(centralWidget())->viewport()
-            || (Memo_Anleitung != nullptr && watched == Memo_Anleitung->viewport()))) {
+        && (watched == scrollArea(*this)->viewport() || (memo != nullptr && watched == memo->viewport()))) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
-        if (wheel->modifiers() & Qt::ControlModifier) {
-            radRest_ += wheel->angleDelta().y();
-            for (; radRest_ >= QWheelEvent::DefaultDeltasPerStep; radRest_ -= QWheelEvent::DefaultDeltasPerStep) {
-                ausloesen(Befehl::Groesser);
-            }
-            for (; radRest_ <= -QWheelEvent::DefaultDeltasPerStep; radRest_ += QWheelEvent::DefaultDeltasPerStep) {
-                ausloesen(Befehl::Kleiner);
-            }
+        const int achtel = wheel->angleDelta().y();
+        const bool strg = (wheel->modifiers() & Qt::ControlModifier) != 0;
+        bool genommen = false;
+        handle([&] { genommen = bedienung_.rad(achtel, strg); });
+        if (genommen) {
             return true;
         }
     }
@@ -743,7 +483,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (!placed_ && watched == windowHandle() && event->type() == QEvent::Expose) {
         placed_ = true;
         if (!vollbild_) {
-            placeOnScreen(*this, windowHandle()->frameMargins(), stufe_ / 100);
+            placeOnScreen(*this, windowHandle()->frameMargins(), bedienung_.ansicht().stufe() / 100.0);
         }
     }
     return QMainWindow::eventFilter(watched, event);

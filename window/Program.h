@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Bedienung.h"
 #include "form/TForm1.h"
 #include "geometry/Umriss.h"
 #include "platform/qt/ImageCanvas.h"
@@ -12,8 +13,8 @@
 namespace zackenstern {
 
 // Everything the program creates once and keeps for the whole run, in the order of start-up:
-// the picture, the outline, the figures with the user's separators, the timer, the form, and
-// the window, whose construction runs the form's creation handler. Needs a QApplication.
+// the picture, the outline, the figures with the user's separators, the timer, the form, its
+// Bedienung and the window, whose construction runs the form's creation handler. Needs a QApplication.
 //
 // The separators are read once, here: Qt on Linux announces no change of the desktop's number
 // settings, so a change applies from the next start.
@@ -35,7 +36,9 @@ struct Program {
     QtTimer timer1;
     QtEventPump events;
     TForm1 form{umriss, kennzahlen, timer1, events};
-    MainWindow window{form, picture, timer1};
+    // The view and every input rule of the window.
+    Bedienung bedienung{form, Oberflaeche::Desktop};
+    MainWindow window{form, bedienung, picture, timer1};
 };
 
 } // namespace zackenstern

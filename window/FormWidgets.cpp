@@ -1,0 +1,149 @@
+#include "window/FormWidgets.h"
+
+#include "form/Ansicht.h"
+#include "platform/qt/ImageCanvas.h"
+#include "platform/qt/QtText.h"
+#include "window/Aussehen.h"
+#include "window/ClickableLabel.h"
+#include "window/PictureView.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <string>
+
+namespace zackenstern {
+
+void fitToText(QLabel* label)
+{
+    const QSize size(label->fontMetrics().horizontalAdvance(label->text()), label->height());
+    if (label->size() != size) {
+        label->resize(size);
+    }
+}
+
+namespace {
+
+QPlainTextEdit* makeMemo(const ElementEintrag& e, QWidget* parent)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // As in a standard multi-line edit box, Tab moves the focus on instead of inserting a tab
+    // (the window's event filter sees to the rest).
+    memo->setTabChangesFocus(true);
+    memo->document()->setDocumentMargin(1);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, toQColor(e.farbe));
+    palette.setColor(QPalette::Text, toQColor(kFarbeText));
+    memo->setPalette(palette);
+    memo->setPlainText(fromUtf8(e.text));
+    return memo;
+}
+
+} // namespace
+
+void FormWidgets::build(bool spaet)
+{
+    for (const ElementEintrag& e : kElemente) {
+        if (spaetGebaut(e) == spaet) {
+            widgets_[static_cast<std::size_t>(e.element)] = make(e, e.element == Element::Client ? nullptr : widget(e.eltern));
+        }
+    }
+}
+
+QWidget* FormWidgets::make(const ElementEintrag& e, QWidget* parent) const
+{
+    QWidget* made = nullptr;
+    switch (e.art) {
+    case Art::Grund:
+        made = new QWidget(parent);
+        break;
+    case Art::Bild:
+        made = new PictureView(&picture_, parent);
+        break;
+    case Art::Text: {
+        auto* label = new QLabel(parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setContentsMargins(0, 0, 0, 0);
+        label->setTextFormat(Qt::PlainText);
+        made = label;
+        break;
+    }
+    case Art::Klick: {
+        auto* label = new ClickableLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        made = label;
+        break;
+    }
+    case Art::Panel: {
+        auto* frame = new QFrame(parent);
+        setBevel(frame);
+        frame->setLineWidth(1);
+        made = frame;
+        break;
+    }
+    case Art::Textfeld:
+        made = makeMemo(e, parent);
+        break;
+    }
+    made->setObjectName(fromUtf8(e.name));
+    if (e.art != Art::Bild && e.art != Art::Textfeld) {
+        setBackground(made, e.farbe);
+    }
+    if (auto* label = qobject_cast<QLabel*>(made)) {
+        label->setText(fromUtf8(e.text));
+    }
+    place(e, made);
+    if (e.zugang == Zugang::Name) {
+        made->setAccessibleName(QString::fromStdString(zugangsname(e.element, {})));
+    }
+    if (e.element == Element::Panel_Anleitung) {
+        made->hide(); // the form shows it
+    }
+    return made;
+}
+
+QPlainTextEdit* FormWidgets::memo() const
+{
+    return static_cast<QPlainTextEdit*>(widget(Element::Memo_Anleitung));
+}
+
+int FormWidgets::skaliert(int pixel) const
+{
+    return qRound(pixel * zoom_ / 100);
+}
+
+void FormWidgets::setZoom(double prozent)
+{
+    zoom_ = prozent;
+    for (const ElementEintrag& e : kElemente) {
+        if (QWidget* made = widget(e.element)) {
+            place(e, made);
+        }
+    }
+}
+
+void FormWidgets::place(const ElementEintrag& e, QWidget* made) const
+{
+    if (e.art == Art::Grund) {
+        made->setFixedSize(skaliert(e.breite), skaliert(e.hoehe));
+    } else {
+        made->setGeometry(skaliert(e.x), skaliert(e.y), skaliert(e.breite), skaliert(e.hoehe));
+    }
+    if (e.schrift.pixel > 0 && e.art != Art::Grund) {
+        made->setFont(schrift(e.schrift, zoom_));
+    }
+    if (auto* frame = qobject_cast<QFrame*>(made); frame != nullptr && e.art == Art::Panel) {
+        frame->setLineWidth(std::max(1, skaliert(1)));
+    }
+    if (auto* label = qobject_cast<QLabel*>(made); label != nullptr && e.breite == 0) {
+        fitToText(label);
+    }
+}
+
+} // namespace zackenstern
