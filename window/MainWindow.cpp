@@ -20,7 +20,7 @@
 #include "window/MenuActions.h"
 #include "window/PictureView.h"
 #include "window/ProgrammIconPixel.h"
-#include "window/VerlaufWindow.h"
+#include "window/SecondaryWindows.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -94,6 +94,7 @@ MainWindow::MainWindow(TForm1& form, Bedienung& bedienung, const ImageCanvas& pi
     menu_ = new MenuActions(*this, bedienung_, [this](Befehl befehl) {
         handle([this, befehl] { erledigen(bedienung_.befehl(befehl)); });
     });
+    nebenfenster_ = new SecondaryWindows(*this, form_, bedienung_, *menu_);
 
     timer1.setTickHandler([this] { handle([this] { form_.Timer1Timer(); }); });
 
@@ -117,7 +118,7 @@ void MainWindow::connectElements()
     auto* picture = static_cast<PictureView*>(elemente_->widget(Element::Image1));
     connect(picture, &PictureView::clicked, this, [this, picture](QPointF wo) {
         handle([this, picture, wo] {
-            lupe().imBildGeklickt(wo, picture->width());
+            nebenfenster_->lupe().imBildGeklickt(wo, picture->width());
             erledigen(bedienung_.bildKlick());
         });
     });
@@ -151,24 +152,19 @@ void MainWindow::erledigen(Auftrag auftrag)
     case Auftrag::Keiner:
         break;
     case Auftrag::VerlaufZeigen:
-        verlauf().sync();
-        verlauf().show();
-        verlauf().raise();
-        verlauf().activateWindow();
+        nebenfenster_->zeigen(Nebenfenster::Verlauf);
         break;
     case Auftrag::LupeZeigen:
-        lupe().show();
-        lupe().raise();
-        lupe().activateWindow();
+        nebenfenster_->zeigen(Nebenfenster::Lupe);
         break;
     case Auftrag::BildSpeichern:
-        exports().askAndSavePicture(this);
+        nebenfenster_->exports().askAndSavePicture(this);
         break;
     case Auftrag::Drucken:
-        exports().askAndPrint(this);
+        nebenfenster_->exports().askAndPrint(this);
         break;
     case Auftrag::PdfSpeichern:
-        exports().askAndSaveWorksheet(this);
+        nebenfenster_->exports().askAndSaveWorksheet(this);
         break;
     case Auftrag::Beenden:
         close(); // asks nothing and saves nothing
@@ -231,7 +227,7 @@ void MainWindow::applyState()
     applyLabels();
     menu_->apply();
     applyPicture();
-    applyOffen();
+    nebenfenster_->apply();
 }
 
 void MainWindow::applyView()
@@ -247,13 +243,6 @@ void MainWindow::applyView()
     } else if (!vollbild_ && ansicht.stufe() != elemente_->zoom()) {
         layout(ansicht.stufe());
         fensterFolgen(geometry().topLeft());
-    }
-    // Full screen is the main window's alone: the others keep the zoom step.
-    if (verlauf_ != nullptr) {
-        verlauf_->setZoom(ansicht.stufe());
-    }
-    if (lupe_ != nullptr) {
-        lupe_->setZoom(ansicht.stufe());
     }
 }
 
@@ -376,53 +365,6 @@ void MainWindow::applyPicture()
     }
 }
 
-void MainWindow::applyOffen()
-{
-    const Ansicht& ansicht = bedienung_.ansicht();
-    if (verlauf_ != nullptr) {
-        if (!ansicht.offen(Nebenfenster::Verlauf) && verlauf_->isVisible()) {
-            verlauf_->hide();
-        }
-        verlauf_->sync();
-    }
-    if (lupe_ != nullptr) {
-        if (!ansicht.offen(Nebenfenster::Lupe) && lupe_->isVisible()) {
-            lupe_->hide();
-        }
-        lupe_->sync();
-    }
-}
-
-Exports& MainWindow::exports()
-{
-    if (!exports_) {
-        exports_ = std::make_unique<Exports>(form_);
-    }
-    return *exports_;
-}
-
-VerlaufWindow& MainWindow::verlauf()
-{
-    if (!verlauf_) {
-        verlauf_ = new VerlaufWindow(form_, exports(), this);
-        verlauf_->setZoom(bedienung_.ansicht().stufe());
-        menu_->addWindowKeysTo(*verlauf_);
-        verlauf_->installEventFilter(this); // for its closing
-    }
-    return *verlauf_;
-}
-
-LupeWindow& MainWindow::lupe()
-{
-    if (!lupe_) {
-        lupe_ = new LupeWindow(form_, exports(), this);
-        lupe_->setZoom(bedienung_.ansicht().stufe());
-        menu_->addWindowKeysTo(*lupe_);
-        lupe_->installEventFilter(this); // for its closing
-    }
-    return *lupe_;
-}
-
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
@@ -442,18 +384,12 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (lupe_ != nullptr) {
-        lupe_->close();
-    }
+    nebenfenster_->closeLupe();
     QMainWindow::closeEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // A secondary window closed by its close button or its Esc: the view has it closed.
-    if (event->type() == QEvent::Close && (watched == verlauf_ || watched == lupe_)) {
-        bedienung_.geschlossen(watched == verlauf_ ? Nebenfenster::Verlauf : Nebenfenster::Lupe);
-    }
     QPlainTextEdit* memo = elemente_->memo();
     // QPlainTextEdit still types a Tab when no other widget takes the focus, and no other
     // element of this window does; a standard edit box never types one.

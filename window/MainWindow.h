@@ -12,15 +12,13 @@
 namespace zackenstern {
 
 class Bedienung;
-class Exports;
 class FormWidgets;
 class FullScreenHint;
 class ImageCanvas;
-class LupeWindow;
 class MenuActions;
 class QtTimer;
+class SecondaryWindows;
 class TForm1;
-class VerlaufWindow;
 enum class Auftrag : std::uint8_t;
 
 // The program's one window. It passes every event to the form's Bedienung (or, for a tick, to
@@ -81,11 +79,6 @@ private:
     void fensterFolgen(QPoint wo);
     void showFailure(const QString& message);
 
-    // The secondary windows, each made at its first opening and kept, hidden, once closed.
-    VerlaufWindow& verlauf();
-    LupeWindow& lupe();
-    void applyOffen();
-    Exports& exports();
 
     TForm1& form_;
     Bedienung& bedienung_;
@@ -100,10 +93,7 @@ private:
     bool showing_ = false;
     bool showAgain_ = false;
     bool placed_ = false;
-
-    std::unique_ptr<Exports> exports_;
-    VerlaufWindow* verlauf_ = nullptr;
-    LupeWindow* lupe_ = nullptr;
+    SecondaryWindows* nebenfenster_ = nullptr;
 };
 
 } // namespace zackenstern
