@@ -1,6 +1,6 @@
 // Zackenstern: the Koch construction of a snowflake, step by step, with its exact figures.
 
-#include "form/Ansicht.h"
+#include "form/Startoptionen.h"
 #include "window/Program.h"
 #include "window/Start.h"
 
