@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -58,13 +59,12 @@ enum class OnInterrupt : int {
 
 // The state the handler reads. A handler can only reach static storage, and it may run on any
 // thread, so it is lock-free atomics and a fixed buffer that is written only while the handler
-// holds (kTemporary is read only in RemoveTemporary mode).
+// holds (temporaryName is read only in RemoveTemporary mode).
 std::atomic<OnInterrupt> onInterrupt{OnInterrupt::Hold};
 std::atomic<int> heldSignal{0};
 std::atomic<bool> interrupted{false};
-// The temporary file's full name, NUL-terminated; longer names than this cannot be opened.
-constexpr std::size_t kLongestPath = 4096 + 256;
-char kTemporary[kLongestPath] = {};
+// The temporary file's name, NUL-terminated; a longer one could not be opened.
+char temporaryName[PATH_MAX] = {};
 std::array<struct sigaction, kInterrupts.size()> previousActions{};
 std::array<bool, kInterrupts.size()> replaced{};
 
@@ -98,7 +98,7 @@ extern "C" void interruptDuringWrite(int signal)
     if (onInterrupt.load() == OnInterrupt::Hold) {
         heldSignal.store(signal);
     } else {
-        ::unlink(kTemporary);
+        ::unlink(temporaryName);
         interrupted.store(true);
         passOn(signal); // acts once this handler returns, as the signal is blocked in it
     }
@@ -114,7 +114,7 @@ public:
         onInterrupt.store(OnInterrupt::Hold);
         heldSignal.store(0);
         interrupted.store(false);
-        kTemporary[0] = '\0';
+        temporaryName[0] = '\0';
         struct sigaction action {};
         action.sa_handler = interruptDuringWrite;
         action.sa_flags = SA_RESTART;
@@ -151,10 +151,10 @@ public:
     // A name too long for the buffer leaves the interrupts held for the whole write.
     void removeOnInterrupt(const std::string& temporary)
     {
-        if (temporary.size() >= sizeof kTemporary) {
+        if (temporary.size() >= sizeof temporaryName) {
             return;
         }
-        std::memcpy(kTemporary, temporary.c_str(), temporary.size() + 1);
+        std::memcpy(temporaryName, temporary.c_str(), temporary.size() + 1);
         onInterrupt.store(OnInterrupt::RemoveTemporary);
         // One that came while the file was made acts now, as it would have a moment later.
         if (const int signal = heldSignal.exchange(0); signal != 0) {
