@@ -99,10 +99,16 @@ QString reason(const WriteError& error, const QString& file)
     return QStringLiteral("Das System meldet: %1").arg(QString::fromLocal8Bit(std::strerror(error.errorNumber)));
 }
 
+// What to do with the name chosen in a save dialog.
+enum class NameChoice {
+    Write,       // a new file, or one the user lets replace
+    ChooseAgain, // show the dialog again
+    GiveUp,
+};
+
 // Asks about a chosen name that is taken: whether the file may be replaced, or, when it is
-// write-protected, that another name is needed. True to write it, false to choose again;
-// nothing when the user gives up.
-std::optional<bool> askAboutExisting(QWidget* parent, const QString& file)
+// write-protected, that another name is needed.
+NameChoice askAboutExisting(QWidget* parent, const QString& file)
 {
     const QString shown = QDir::toNativeSeparators(file);
     if (writeProtected(QFile::encodeName(file).toStdString())) {
@@ -115,10 +121,10 @@ std::optional<bool> askAboutExisting(QWidget* parent, const QString& file)
         box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
         box.setDefaultButton(other);
         box.exec();
-        return box.clickedButton() == other ? std::optional<bool>(false) : std::nullopt;
+        return box.clickedButton() == other ? NameChoice::ChooseAgain : NameChoice::GiveUp;
     }
     if (!QFileInfo::exists(file)) {
-        return true;
+        return NameChoice::Write;
     }
     QMessageBox box(QMessageBox::Question, fromUtf8(kFenstertitel),
                     QStringLiteral("Die Datei „%1“ gibt es schon.").arg(shown), QMessageBox::NoButton, parent);
@@ -129,7 +135,7 @@ std::optional<bool> askAboutExisting(QWidget* parent, const QString& file)
     box.setDefaultButton(other);
     box.setEscapeButton(other);
     box.exec();
-    return box.clickedButton() == replace;
+    return box.clickedButton() == replace ? NameChoice::Write : NameChoice::ChooseAgain;
 }
 
 // Runs a save dialog until the name chosen may be written; returns it, or nothing when
@@ -143,12 +149,13 @@ QString ask(QFileDialog& dialog)
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         const QString file = dialog.selectedFiles().constFirst();
-        const std::optional<bool> write = askAboutExisting(dialog.parentWidget(), file);
-        if (!write) {
-            return {};
-        }
-        if (*write) {
+        switch (askAboutExisting(dialog.parentWidget(), file)) {
+        case NameChoice::Write:
             return file;
+        case NameChoice::ChooseAgain:
+            break;
+        case NameChoice::GiveUp:
+            return {};
         }
     }
     return {};
