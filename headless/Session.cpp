@@ -112,7 +112,11 @@ std::string Session::write(std::string_view what, const std::string& file,
     }
     out_.flush(); // a file that is standard output continues it
     if (const std::optional<WriteError> error = writeFile(file, *bytes)) {
-        return cannot + std::strerror(error->errorNumber);
+        // The system has no words for a file that its owner protected: it would let it be
+        // replaced.
+        return cannot
+            + (error->failure == WriteFailure::WriteProtected ? "the file is write-protected"
+                                                               : std::strerror(error->errorNumber));
     }
     return {};
 }

@@ -87,6 +87,8 @@ QString reason(const WriteError& error, const QString& file)
     case WriteFailure::NoFolder:
         return QStringLiteral("Den Ordner „%1“ gibt es nicht.")
             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+    case WriteFailure::WriteProtected:
+        return QStringLiteral("Die Datei ist schreibgeschützt.");
     case WriteFailure::NoPermission:
         return QStringLiteral("Dort darf nicht geschrieben werden (keine Schreibberechtigung).");
     case WriteFailure::DiskFull:
@@ -97,15 +99,66 @@ QString reason(const WriteError& error, const QString& file)
     return QStringLiteral("Das System meldet: %1").arg(QString::fromLocal8Bit(std::strerror(error.errorNumber)));
 }
 
-// Runs a save dialog; returns the chosen file, or nothing when cancelled.
+// What to do with the name chosen in a save dialog.
+enum class NameChoice {
+    Write,       // a new file, or one the user lets replace
+    ChooseAgain, // show the dialog again
+    GiveUp,
+};
+
+// Asks about a chosen name that is taken: whether the file may be replaced, or, when it is
+// write-protected, that another name is needed.
+NameChoice askAboutExisting(QWidget* parent, const QString& file)
+{
+    const QString shown = QDir::toNativeSeparators(file);
+    if (writeProtected(QFile::encodeName(file).toStdString())) {
+        QMessageBox box(QMessageBox::Warning, fromUtf8(kFenstertitel),
+                        QStringLiteral("Die Datei „%1“ ist schreibgeschützt.").arg(shown), QMessageBox::NoButton,
+                        parent);
+        box.setObjectName(QStringLiteral("Frage_Schreibschutz"));
+        box.setInformativeText(QStringLiteral("Sie kann nicht ersetzt werden. Wählen Sie einen anderen Namen."));
+        QPushButton* other = box.addButton(QStringLiteral("Anderen Namen wählen …"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        box.setDefaultButton(other);
+        box.exec();
+        return box.clickedButton() == other ? NameChoice::ChooseAgain : NameChoice::GiveUp;
+    }
+    if (!QFileInfo::exists(file)) {
+        return NameChoice::Write;
+    }
+    QMessageBox box(QMessageBox::Question, fromUtf8(kFenstertitel),
+                    QStringLiteral("Die Datei „%1“ gibt es schon.").arg(shown), QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("Frage_Ersetzen"));
+    box.setInformativeText(QStringLiteral("Soll sie ersetzt werden?"));
+    QPushButton* replace = box.addButton(QStringLiteral("Ersetzen"), QMessageBox::AcceptRole);
+    QPushButton* other = box.addButton(QStringLiteral("Anderen Namen wählen …"), QMessageBox::RejectRole);
+    box.setDefaultButton(other);
+    box.setEscapeButton(other);
+    box.exec();
+    return box.clickedButton() == replace ? NameChoice::Write : NameChoice::ChooseAgain;
+}
+
+// Runs a save dialog until the name chosen may be written; returns it, or nothing when
+// cancelled. Qt's own question before a file is replaced does not know write protection, so
+// the dialog asks none and askAboutExisting asks after the choice; "another name" shows the
+// dialog again as it was left.
 QString ask(QFileDialog& dialog)
 {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString file = dialog.selectedFiles().constFirst();
+        switch (askAboutExisting(dialog.parentWidget(), file)) {
+        case NameChoice::Write:
+            return file;
+        case NameChoice::ChooseAgain:
+            break;
+        case NameChoice::GiveUp:
+            return {};
+        }
     }
-    return dialog.selectedFiles().constFirst();
+    return {};
 }
 
 } // namespace

@@ -21,7 +21,8 @@ class TForm1;
 // The picture, the magnifier's view, the worksheet and the history as files, and the worksheet
 // printed: the save and print dialogs, the writing and the error box. Remembers the folder last saved to for the rest
 // of the run. The picture and the worksheet come in either Bildform; the dialogs offer both,
-// the window's colours first.
+// the window's colours first. Every save dialog asks before it replaces a file, and for a
+// write-protected one (see writeProtected) says so and offers to choose another name instead.
 class Exports final {
 public:
     using PictureKind = Bildart;

@@ -58,6 +58,28 @@ TEST(Session, APictureThatCannotBeWrittenIsReported)
               "cannot write the picture to '/nonexistent/dir/p.png': No such file or directory");
 }
 
+// The system would let a write-protected file be replaced, so it has no words for the refusal;
+// the driver says it in its own, and the file keeps its bytes.
+TEST(Session, AWriteProtectedFileIsReportedAndKept)
+{
+    std::ostringstream out;
+    RasterBild bild;
+    Session session(out, Trennzeichen{}, bild);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("m.png");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
+    }
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner));
+    EXPECT_EQ(session.run(PictureLine{file.toStdString()}),
+              "cannot write the picture to '" + file.toStdString() + "': the file is write-protected");
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "alt");
+}
+
 TEST(Session, PictureWritesSvgForANameEndingInSvgAndTableWritesTheSteps)
 {
     std::ostringstream out;

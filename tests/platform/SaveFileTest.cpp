@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zackenstern {
@@ -19,7 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder's entries by relative name: "file 0644 text", "link -> target" or "folder 0755".
+// A folder's entries by relative name: "file 0644 text", "link -> target" or "folder 0755". A
+// file with more names says how many ("file 0644 text (2 names)"); make() gives an entry that
+// reads the same as an earlier one that file's second name.
 using Listing = std::map<std::string, std::string>;
 
 constexpr std::string_view kBytes = "neu";
@@ -46,6 +52,50 @@ ssize_t diskFullHalfway(int fd, const void* bytes, std::size_t size)
     return -1;
 }
 
+// Fails at once, before any byte is written.
+ssize_t diskFullAtOnce(int, const void*, std::size_t)
+{
+    ++calls;
+    errno = ENOSPC;
+    return -1;
+}
+
+// Writes half of the bytes, then sends itself `raised`, as a user's Ctrl+C in the middle of a
+// write does; goes on writing if it lives on.
+int raised = 0;
+ssize_t interruptHalfway(int fd, const void* bytes, std::size_t size)
+{
+    if (calls++ == 0) {
+        const ssize_t written = ::write(fd, bytes, size / 2);
+        ::raise(raised);
+        return written;
+    }
+    return ::write(fd, bytes, size);
+}
+
+// Notes whether the descriptor written to is closed in a program started meanwhile.
+int descriptorFlags = 0;
+ssize_t noteFlags(int fd, const void* bytes, std::size_t size)
+{
+    descriptorFlags = ::fcntl(fd, F_GETFD);
+    return ::write(fd, bytes, size);
+}
+
+// Whether permissions bind this user: root (or a holder of CAP_DAC_OVERRIDE) may write a file
+// whose owner may not.
+bool permissionsBind(const std::string& folder)
+{
+    const std::string probe = folder + "/.probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0444);
+    if (fd < 0) {
+        return true;
+    }
+    ::close(fd);
+    const bool binds = ::access(probe.c_str(), W_OK) != 0;
+    ::unlink(probe.c_str());
+    return binds;
+}
+
 struct Row {
     const char* title;
     Listing before;
@@ -54,7 +104,7 @@ struct Row {
     int errorNumber = 0; // 0: the write succeeds
     WriteFailure failure = WriteFailure::Other;
     Listing after = {}; // when it succeeds; a failure must leave `before`
-    bool needsPermissionChecks = false;
+    bool needsPermissionChecks = false; // what it shows holds only where permissions bind
 };
 
 void PrintTo(const Row& row, std::ostream* out)
@@ -102,10 +152,16 @@ protected:
                 fs::create_directory(full);
             } else if (what.starts_with("link -> ")) {
                 fs::create_symlink(what.substr(8), full);
+            } else if (const auto same = std::find_if(entries.begin(), entries.end(),
+                                                      [&](const auto& e) { return e.second == what; });
+                       same->first != name) {
+                ASSERT_EQ(::link(path(same->first).c_str(), full.c_str()), 0) << full;
             } else {
+                std::string text = what.substr(10);
+                text = text.substr(0, text.find(" ("));
                 std::FILE* file = std::fopen(full.c_str(), "w");
                 ASSERT_NE(file, nullptr) << full;
-                std::fputs(what.substr(10).c_str(), file);
+                std::fputs(text.c_str(), file);
                 std::fclose(file);
                 ::chmod(full.c_str(), static_cast<mode_t>(std::stoul(what.substr(5, 4), nullptr, 8)));
             }
@@ -137,6 +193,9 @@ protected:
                     std::fclose(file);
                 }
                 entries[name] = "file " + modeText(info) + " " + text;
+                if (info.st_nlink > 1) {
+                    entries[name] += " (" + std::to_string(info.st_nlink) + " names)";
+                }
             }
         }
         return entries;
@@ -156,16 +215,11 @@ TEST_P(SaveFileRow, WritesWholeOrNotAtAll)
 {
     const Row& row = GetParam();
     make(row.before);
-    if (row.needsPermissionChecks) {
-        // Root (or a holder of CAP_DAC_OVERRIDE) writes into a read-only folder regardless.
-        const std::string probe = path(row.name) + ".probe";
-        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            ::unlink(probe.c_str());
-            GTEST_SKIP() << "this user may write into a read-only folder, so permissions cannot be checked";
-        }
+    if (row.needsPermissionChecks && !permissionsBind(folder_)) {
+        GTEST_SKIP() << "this user may write where permissions forbid it, so they cannot be checked";
     }
+    // The save dialog asks the same question before it offers to replace a file.
+    EXPECT_EQ(writeProtected(path(row.name)), row.errorNumber != 0 && row.failure == WriteFailure::WriteProtected);
     calls = 0;
     const std::optional<WriteError> error = writeFile(path(row.name), kBytes, row.write);
     if (row.errorNumber == 0) {
@@ -223,12 +277,63 @@ const Row kRows[] = {
      .name = "datei/bild.svg",
      .errorNumber = ENOTDIR,
      .failure = WriteFailure::NoFolder},
-    {.title = "ReadOnlyFolder", // even though the file itself may be written
+    {.title = "ReadOnlyFolderFileIsWrittenInPlace", // the file may be written, the folder not
      .before = {{"gesperrt", "folder 0555"}, {"gesperrt/bild.svg", "file 0644 alt"}},
+     .name = "gesperrt/bild.svg",
+     .after = {{"gesperrt", "folder 0555"}, {"gesperrt/bild.svg", "file 0644 neu"}}},
+    {.title = "ReadOnlyFolderNewFile",
+     .before = {{"gesperrt", "folder 0555"}},
      .name = "gesperrt/bild.svg",
      .errorNumber = EACCES,
      .failure = WriteFailure::NoPermission,
      .needsPermissionChecks = true},
+    // No write permission for anyone protects a file from root too.
+    {.title = "WriteProtectedFileIsLeftAlone",
+     .before = {{"bild.svg", "file 0400 alt"}},
+     .name = "bild.svg",
+     .errorNumber = EACCES,
+     .failure = WriteFailure::WriteProtected},
+    {.title = "WriteProtectedFileBehindALink",
+     .before = {{"verweis.svg", "link -> bild.svg"}, {"bild.svg", "file 0444 alt"}},
+     .name = "verweis.svg",
+     .errorNumber = EACCES,
+     .failure = WriteFailure::WriteProtected},
+    {.title = "WriteProtectedFileInAReadOnlyFolder",
+     .before = {{"gesperrt", "folder 0555"}, {"gesperrt/bild.svg", "file 0555 alt"}},
+     .name = "gesperrt/bild.svg",
+     .errorNumber = EACCES,
+     .failure = WriteFailure::WriteProtected},
+    {.title = "FileItsOwnerMayNotWrite", // though its group may: the owner's bits are the owner's
+     .before = {{"bild.svg", "file 0464 alt"}},
+     .name = "bild.svg",
+     .errorNumber = EACCES,
+     .failure = WriteFailure::WriteProtected,
+     .needsPermissionChecks = true},
+    // Every name of a hard-linked file shows the new bytes, and no more of the old ones.
+    {.title = "HardLinkedFileShrinksInPlace",
+     .before = {{"a.svg", "file 0644 alter Inhalt (2 names)"}, {"b.svg", "file 0644 alter Inhalt (2 names)"}},
+     .name = "b.svg",
+     .after = {{"a.svg", "file 0644 neu (2 names)"}, {"b.svg", "file 0644 neu (2 names)"}}},
+    {.title = "HardLinkedFileGrowsInPlace",
+     .before = {{"a.svg", "file 0600 x (2 names)"}, {"b.svg", "file 0600 x (2 names)"}},
+     .name = "a.svg",
+     .after = {{"a.svg", "file 0600 neu (2 names)"}, {"b.svg", "file 0600 neu (2 names)"}}},
+    {.title = "HardLinkedFileOnAFullDiskStaysAsItWas", // the room reserved for it is given back
+     .before = {{"a.svg", "file 0644 x (2 names)"}, {"b.svg", "file 0644 x (2 names)"}},
+     .name = "a.svg",
+     .write = diskFullAtOnce,
+     .errorNumber = ENOSPC,
+     .failure = WriteFailure::DiskFull},
+    {.title = "MissingFolderNamedWithASlash",
+     .before = {},
+     .name = "fehlt/",
+     .errorNumber = ENOENT,
+     .failure = WriteFailure::NoFolder},
+    {.title = "FolderNamedWithASlash",
+     .before = {{"ordner", "folder 0755"}},
+     .name = "ordner/",
+     .errorNumber = EISDIR,
+     .failure = WriteFailure::IsFolder},
     {.title = "DiskFullHalfway",
      .before = {{"bild.svg", "file 0644 alt"}},
      .name = "bild.svg",
@@ -271,6 +376,122 @@ TEST_F(SaveFileTest, StandardOutputRedirectedToAFileGetsTheBytesAfterWhatWasPrin
     EXPECT_EQ(after.st_ino, before.st_ino);
     // After what the program printed, not over it.
     EXPECT_EQ(listing(), (Listing{{"ausgabe.txt", "file 0644 alt neu"}}));
+}
+
+// An interrupt in the middle of a write, in a child process that it ends: the old file stays
+// whole and the temporary file is gone; in place, the interrupt waits until the file is whole.
+struct InterruptRow {
+    const char* title;
+    int signal;
+    Listing before;
+    Listing after;
+};
+
+void PrintTo(const InterruptRow& row, std::ostream* out)
+{
+    *out << row.title;
+}
+
+class SaveFileInterrupt : public SaveFileTest, public ::testing::WithParamInterface<InterruptRow> {};
+
+TEST_P(SaveFileInterrupt, EndsTheProgramAndLeavesOneWholeFile)
+{
+    const InterruptRow& row = GetParam();
+    make(row.before);
+    raised = row.signal;
+    calls = 0;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(row.signal, SIG_DFL); // as a shell starts a program, whatever the test runner ignores
+        static_cast<void>(writeFile(path("bild.svg"), kBytes, interruptHalfway));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), row.signal);
+    EXPECT_EQ(listing(), row.after);
+}
+
+const Listing kOld = {{"bild.svg", "file 0644 alt"}};
+const Listing kLinked = {{"bild.svg", "file 0644 alt (2 names)"}, {"zweit.svg", "file 0644 alt (2 names)"}};
+const InterruptRow kInterruptRows[] = {
+    {"CtrlC", SIGINT, kOld, kOld},
+    {"Terminate", SIGTERM, kOld, kOld},
+    {"HangUp", SIGHUP, kOld, kOld},
+    {"NewFile", SIGINT, {}, {}},
+    {"InPlace", SIGTERM, kLinked, {{"bild.svg", "file 0644 neu (2 names)"}, {"zweit.svg", "file 0644 neu (2 names)"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, SaveFileInterrupt, ::testing::ValuesIn(kInterruptRows),
+                         [](const ::testing::TestParamInfo<InterruptRow>& info) { return std::string(info.param.title); });
+
+int handled = 0;
+void countInterrupt(int)
+{
+    ++handled;
+}
+
+// A program that handles an interrupt itself lives on: its handler runs, the write fails with
+// EINTR and leaves the old file. One that ignores it writes on. Either finds its own actions
+// for all three interrupts in place again afterwards.
+TEST_F(SaveFileTest, AnInterruptTheProgramHandlesOrIgnoresGoesToItsOwnAction)
+{
+    const struct {
+        int signal;
+        void (*action)(int);
+        std::optional<int> errorNumber;
+        const char* after;
+    } cases[] = {
+        {SIGINT, countInterrupt, EINTR, "file 0644 alt"},
+        {SIGHUP, SIG_IGN, std::nullopt, "file 0644 neu"},
+    };
+    for (const auto& c : cases) {
+        make(kOld);
+        struct sigaction own {};
+        own.sa_handler = c.action;
+        sigemptyset(&own.sa_mask);
+        struct sigaction before {};
+        ASSERT_EQ(::sigaction(c.signal, &own, &before), 0);
+        const auto actions = [] {
+            std::map<int, void (*)(int)> handlers;
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+                struct sigaction now {};
+                ::sigaction(signal, nullptr, &now);
+                handlers[signal] = now.sa_handler;
+            }
+            return handlers;
+        };
+        const auto actionsBefore = actions();
+        raised = c.signal;
+        calls = 0;
+        handled = 0;
+        const std::optional<WriteError> error = writeFile(path("bild.svg"), kBytes, interruptHalfway);
+        const auto actionsAfter = actions();
+        ::sigaction(c.signal, &before, nullptr);
+
+        EXPECT_EQ(error ? std::optional<int>(error->errorNumber) : std::nullopt, c.errorNumber) << c.signal;
+        EXPECT_EQ(handled, c.action == countInterrupt ? 1 : 0) << c.signal;
+        EXPECT_EQ(actionsAfter.at(c.signal), c.action) << c.signal;
+        EXPECT_EQ(actionsAfter, actionsBefore) << c.signal;
+        EXPECT_EQ(listing(), (Listing{{"bild.svg", c.after}})) << c.signal;
+    }
+}
+
+// A program started while a file is written (a viewer, a printer's filter) must not inherit
+// the descriptor: it would hold the temporary file open after it is gone.
+TEST_F(SaveFileTest, TheFileWrittenIsClosedForProgramsStartedMeanwhile)
+{
+    const Listing setups[] = {{}, kOld, kLinked};
+    for (const Listing& setup : setups) {
+        make(setup);
+        descriptorFlags = 0;
+        EXPECT_FALSE(writeFile(path("bild.svg"), kBytes, noteFlags));
+        EXPECT_NE(descriptorFlags & FD_CLOEXEC, 0) << setup.size() << " entries before";
+        fs::remove(path("bild.svg"));
+        fs::remove(path("zweit.svg"));
+    }
 }
 
 } // namespace

@@ -12,9 +12,11 @@
 #include "window/Exports.h"
 #include "window/VerlaufWindow.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,6 +30,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace zackenstern::testing {
@@ -345,7 +349,15 @@ TEST_F(VerlaufTest, AFailedSaveShowsWhyAndLeavesNoFile)
         std::function<bool(const QString&)> save;
         QString reason;
     };
+    const QString gesperrt = dir.filePath(QStringLiteral("gesperrt.csv"));
+    {
+        QFile old(gesperrt);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
+    }
+    ASSERT_TRUE(QFile::setPermissions(gesperrt, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const Case cases[] = {
+        {gesperrt, [&](const QString& f) { return exports.saveTable(&window(), f); },
+         QStringLiteral("Die Datei ist schreibgeschützt.")},
         {dir.filePath(QStringLiteral("bild.png")),
          [&](const QString& f) { return exports.savePicture(&window(), f, Exports::PictureKind::Png1x); },
          QStringLiteral("Unter diesem Namen gibt es dort schon einen Ordner.")},
@@ -363,8 +375,129 @@ TEST_F(VerlaufTest, AFailedSaveShowsWhyAndLeavesNoFile)
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("bild.png"))).isEmpty());
+    EXPECT_EQ(contents(gesperrt), "alt");
     EXPECT_EQ(text("Label_Schrittzahl"), "1");
     EXPECT_EQ(program->form.verlauf().size(), 2u);
+}
+
+// One answer in a save: the name typed into the dialog, or the button pressed in the question
+// that follows it.
+struct Answer {
+    QString file;
+    QString button;
+};
+
+// Gives the answers to the modal widgets as they show, one after the other, and notes every
+// question box (its object name and text). A widget of the wrong kind, or one after the last
+// answer, is noted and closed. The answers end with `owner`.
+void answerInTurn(QObject* owner, std::shared_ptr<const std::vector<Answer>> answers, std::size_t next,
+                  QStringList* asked)
+{
+    if (next == answers->size()) {
+        whenModalShows(owner, [asked](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            asked->append(QStringLiteral("(unexpected) ") + modal->objectName() + (box ? box->text() : QString()));
+            static_cast<QDialog*>(modal)->reject();
+        });
+        return;
+    }
+    whenModalShows(owner, [=](QWidget* modal) {
+        const Answer& answer = (*answers)[next];
+        answerInTurn(owner, answers, next + 1, asked);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked->append(box->objectName() + QStringLiteral(": ") + box->text());
+            for (QAbstractButton* button : box->buttons()) {
+                if (!answer.button.isEmpty() && button->text() == answer.button) {
+                    button->click();
+                    return;
+                }
+            }
+            box->reject();
+        } else if (answer.file.isEmpty()) {
+            asked->append(QStringLiteral("(a dialog instead of a question)"));
+            static_cast<QDialog*>(modal)->reject();
+        } else {
+            // Shown again, the dialog has the focus in its name field, which selectFile then
+            // leaves alone: the name is typed there, as a user does.
+            if (auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setText(answer.file);
+            }
+            choose(modal, {}, answer.file);
+        }
+    });
+}
+
+// The dialog asks before it replaces a file, and only for one that may be replaced; a
+// write-protected one is refused at once with the offer of another name, and the dialog shows
+// again. Nothing is written where the user said no.
+TEST_F(VerlaufTest, SavingAsksBeforeReplacingAndOffersAnotherNameForAWriteProtectedFile)
+{
+    step();
+    key(Qt::Key_F3);
+    const QString anders = QStringLiteral("Anderen Namen wählen …");
+    struct Case {
+        const char* title;
+        std::vector<Answer> answers; // names without ".csv", as typed
+        QStringList asked;           // the boxes, with %1 for the folder
+        std::map<QString, QByteArray> after; // "csv": the table
+    };
+    const QString replace = QStringLiteral("Frage_Ersetzen: Die Datei „%1/alt.csv“ gibt es schon.");
+    const QString locked = QStringLiteral("Frage_Schreibschutz: Die Datei „%1/gesperrt.csv“ ist schreibgeschützt.");
+    const Case cases[] = {
+        {"a new name is not asked about",
+         {{"neu", {}}},
+         {},
+         {{"alt.csv", "alt"}, {"gesperrt.csv", "alt"}, {"neu.csv", "csv"}}},
+        {"another name, then replacing",
+         {{"alt", {}}, {{}, anders}, {"alt", {}}, {{}, QStringLiteral("Ersetzen")}},
+         {replace, replace},
+         {{"alt.csv", "csv"}, {"gesperrt.csv", "alt"}}},
+        {"a write-protected file, then another name",
+         {{"gesperrt", {}}, {{}, anders}, {"frei", {}}},
+         {locked},
+         {{"alt.csv", "alt"}, {"frei.csv", "csv"}, {"gesperrt.csv", "alt"}}},
+        {"a write-protected file, then giving up",
+         {{"gesperrt", {}}, {{}, QStringLiteral("Abbrechen")}},
+         {locked},
+         {{"alt.csv", "alt"}, {"gesperrt.csv", "alt"}}},
+    };
+    const QByteArray csv =
+        QByteArray::fromStdString(verlaufCsv(program->form.verlauf(), program->kennzahlen.trennzeichen()));
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        for (const char* name : {"alt.csv", "gesperrt.csv"}) {
+            QFile old(dir.filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
+        }
+        // No write permission for anyone: write-protected for root too.
+        ASSERT_TRUE(QFile::setPermissions(dir.filePath(QStringLiteral("gesperrt.csv")), QFile::ReadOwner));
+        auto answers = std::make_shared<std::vector<Answer>>(c.answers);
+        for (Answer& answer : *answers) {
+            answer.file = answer.file.isEmpty() ? QString() : dir.filePath(answer.file);
+        }
+        QStringList asked;
+        {
+            QObject answering;
+            answerInTurn(&answering, answers, 0, &asked);
+            verlauf()->findChild<QPushButton*>(QStringLiteral("Button_CsvSpeichern"))->click();
+        }
+
+        QStringList expectedAsked;
+        for (const QString& question : c.asked) {
+            expectedAsked << question.arg(dir.path());
+        }
+        EXPECT_EQ(asked, expectedAsked) << c.title;
+        std::map<QString, QByteArray> after;
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+            after[name] = contents(dir.filePath(name));
+        }
+        std::map<QString, QByteArray> expected = c.after;
+        for (auto& [name, bytes] : expected) {
+            bytes = bytes == "csv" ? csv : bytes;
+        }
+        EXPECT_EQ(after, expected) << c.title;
+    }
 }
 
 } // namespace
