@@ -48,6 +48,11 @@ unreadable-script)
   expect "exit status" 2 $?
   expect "standard error" "zackenstern-headless: cannot open 'script': Permission denied" "$(cat err)"
   expect "standard output" "" "$(cat out)"
+  # Standard input that is a folder fails at its first read, with the same status.
+  "$driver" <. >out 2>err
+  expect "exit status (standard input a folder)" 2 $?
+  expect "standard error (standard input a folder)" "zackenstern-headless: cannot read standard input: Is a directory" \
+    "$(cat err)"
   ;;
 qt-notes)
   # Without XDG_RUNTIME_DIR, or with one Qt finds wrong, Qt would write a note of its own.
