@@ -587,7 +587,8 @@ std::string hilfeZeile(std::string_view form, std::string_view bedeutung)
 std::string hilfe()
 {
     std::string text = "Each line of a script is one of these; blank lines and lines starting with # are skipped.\n"
-                       "A FILE is one word, or a quoted text that may hold blanks (\\\" and \\\\ escape).\n";
+                       "A FILE is one word, or a quoted text that may hold blanks (\\\" and \\\\ escape); where a\n"
+                       "line names an ending (.png, .svg, .pdf), FILE must end so, in any case.\n";
     const auto zeile = [&](std::string_view form, std::string_view bedeutung) { text += hilfeZeile(form, bedeutung); };
     for (const AktionName& a : kAktionen) {
         // A click on a label says more than the menu entry that does the same.
