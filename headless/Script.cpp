@@ -292,8 +292,8 @@ ParsedLine localeLine(const std::vector<Word>& words)
         return Unreadable{std::string(name) + " takes a decimal separator that is not empty"};
     }
     if (inGebrauch.dezimal == inGebrauch.tausender) {
-        std::string what = std::string(name) + " takes two different separators, not " + shownInMessage(inGebrauch.dezimal)
-            + " for both";
+        std::string what = std::string(name) + " takes two different separators, not "
+            + shownInMessage(inGebrauch.dezimal) + " for both";
         if (inGebrauch.tausender != locale.tausender || inGebrauch.dezimal != locale.dezimal) {
             what += " (a text of more than one character stands for the default)";
         }
@@ -528,7 +528,8 @@ namespace {
 // A file name as the last word of a line: quoted where one word would not read back as it.
 std::string fileWord(const std::string& file)
 {
-    const bool plain = !file.empty() && std::none_of(file.begin(), file.end(), [](char c) { return isBlank(c) || c == '"'; });
+    const bool plain
+        = !file.empty() && std::none_of(file.begin(), file.end(), [](char c) { return isBlank(c) || c == '"'; });
     return plain ? file : quoted(file);
 }
 
