@@ -1,5 +1,6 @@
-// libFuzzer target: the driver's script reader on any bytes. It must not crash, and every line
-// it reads as a command must write back as a line that reads as the same command.
+// libFuzzer target: the driver's script reader on any bytes, read as the driver reads a script
+// (a byte-order mark before the first line skipped). It must not crash, and every line it reads
+// as a command must write back as a line that reads as the same command.
 
 #include "headless/Script.h"
 
@@ -12,9 +13,12 @@ namespace {
 
 void checkScript(std::string_view input)
 {
-    while (!input.empty()) {
+    for (bool first = true; !input.empty(); first = false) {
         const std::size_t end = input.find('\n');
-        const std::string_view line = input.substr(0, end);
+        std::string_view line = input.substr(0, end);
+        if (first) {
+            line = withoutByteOrderMark(line);
+        }
         input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
 
         const ParsedLine parsed = parseLine(line);

@@ -3,10 +3,36 @@
 #include "platform/qt/Arbeitsblatt.h"
 
 #include <QGuiApplication>
+#include <QtGlobal>
 
 #include <memory>
 
 namespace zackenstern::headless {
+
+namespace {
+
+QtMessageHandler qtsOwnHandler = nullptr;
+
+// The driver's standard error holds the driver's own messages, which it writes itself and never
+// through Qt's log. Qt's notes on its own set-up (debug, info and warnings, such as
+// "QStandardPaths: XDG_RUNTIME_DIR not set" under cron or in CI) would only stray among them, so
+// they are dropped, unless QT_LOGGING_RULES asks for Qt's log. A critical or fatal message says
+// that Qt cannot do its work; it goes to Qt's own handler.
+void qtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg || qEnvironmentVariableIsSet("QT_LOGGING_RULES")) {
+        qtsOwnHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+void dropQtNotes()
+{
+    if (qtsOwnHandler == nullptr) {
+        qtsOwnHandler = qInstallMessageHandler(qtMessage);
+    }
+}
 
 std::optional<std::string> QtBild::arbeitsblatt(const TForm1& form) const
 {

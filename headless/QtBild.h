@@ -12,4 +12,8 @@ public:
     std::optional<std::string> arbeitsblatt(const TForm1& form) const override;
 };
 
+// Keeps Qt's notes on its own set-up off standard error for the rest of the run (see
+// QtBild.cpp); the driver calls it first. Qt's critical and fatal messages still appear.
+void dropQtNotes();
+
 } // namespace zackenstern::headless

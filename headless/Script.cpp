@@ -2,11 +2,14 @@
 
 #include "form/Fenster.h"
 #include "numeric/DecimalRounding.h"
+#include "statistics/Trennzeichen.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -74,6 +77,59 @@ std::string_view wordOf(LupenAnsicht ansicht)
 {
     return std::find_if(kAnsichten.begin(), kAnsichten.end(), [&](const AnsichtName& a) { return a.ansicht == ansicht; })
         ->wort;
+}
+
+// The UTF-8 sequence at the start of `text`: its length and the character it stands for, or a
+// length of 0 where it is not well-formed (a stray continuation byte, a cut sequence, an
+// overlong form, a surrogate, beyond U+10FFFF).
+struct Utf8Zeichen {
+    std::size_t length = 0;
+    char32_t code = 0;
+};
+Utf8Zeichen utf8Zeichen(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead < 0x80) {
+        return {1, lead};
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return {};
+    }
+    if (text.size() < length) {
+        return {};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0u) != 0x80u) {
+            return {};
+        }
+        code = (code << 6) | (byte(i) & 0x3Fu);
+    }
+    constexpr char32_t kKleinster[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (code < kKleinster[length] || surrogate || code > 0x10FFFF) {
+        return {};
+    }
+    return {length, code};
+}
+
+// Characters that act on a terminal or on how the text around them is shown: C0 and C1
+// controls (C1 acts on terminals like C0), DEL, the bidirectional embeddings, overrides and
+// isolates, and the zero-width no-break space, which hides a byte-order mark inside a word.
+bool wirktAufDieAnzeige(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)
+        || c == 0xFEFF;
 }
 
 // A carriage return counts as a blank, so that scripts saved with Windows line ends read the same.
@@ -148,6 +204,104 @@ Unreadable wrongCount(std::string_view word, const Befehlswort& befehl)
     return Unreadable{std::move(what)};
 }
 
+// "picture takes a file name ending in .png or .svg"
+std::string nameMitEndung(std::string_view name, std::span<const std::string_view> endungen)
+{
+    std::string text = std::string(name) + " takes a file name ending in ";
+    for (std::size_t i = 0; i < endungen.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == endungen.size() ? " or " : ", ";
+        }
+        text += endungen[i];
+    }
+    return text;
+}
+
+// The file name that `word`, the last word of a line `name`, stands for.
+std::variant<std::string, Unreadable> fileName(std::string_view name, const Word& word,
+                                               std::span<const std::string_view> endungen)
+{
+    // The C library would end the name at a NUL byte: "a.png\0.svg" would get SVG as a.png.
+    if (word.text.find('\0') != std::string::npos) {
+        return Unreadable{std::string(name) + " takes a file name without a NUL byte, not " + shownInMessage(word.text)};
+    }
+    if (word.text.empty()) {
+        return Unreadable{std::string(name) + " takes a file name that is not empty"};
+    }
+    const bool passt = endungen.empty() || std::any_of(endungen.begin(), endungen.end(), [&](std::string_view e) {
+                           return endetAuf(word.text, e);
+                       });
+    if (!passt) {
+        return Unreadable{nameMitEndung(name, endungen) + ", not " + shownInMessage(word.text)};
+    }
+    return word.text;
+}
+
+// A line that writes a file: its word and the file name.
+template <typename T>
+ParsedLine fileLine(const std::vector<Word>& words)
+{
+    const std::string_view name = T::kBefehl.wort;
+    if (words.size() != 2) {
+        return wrongCount(name, T::kBefehl);
+    }
+    auto file = fileName(name, words[1], T::kEndungen);
+    if (auto* error = std::get_if<Unreadable>(&file)) {
+        return std::move(*error);
+    }
+    return Command{T{std::move(std::get<std::string>(file))}};
+}
+
+// What is wrong with a separator text of a `locale` line, or nothing.
+std::optional<std::string> trennzeichenFehler(std::string_view text)
+{
+    const std::string_view name = LocaleLine::kBefehl.wort;
+    for (std::string_view rest = text; !rest.empty();) {
+        const Utf8Zeichen z = utf8Zeichen(rest);
+        if (z.length == 0) {
+            return std::string(name) + " takes separators in UTF-8, not " + shownInMessage(text);
+        }
+        if (wirktAufDieAnzeige(z.code)) {
+            return std::string(name) + " takes separators without control characters, not " + shownInMessage(text);
+        }
+        if (z.code >= '0' && z.code <= '9') {
+            return std::string(name) + " takes separators without digits, not " + shownInMessage(text);
+        }
+        rest.remove_prefix(z.length);
+    }
+    return std::nullopt;
+}
+
+ParsedLine localeLine(const std::vector<Word>& words)
+{
+    const std::string_view name = LocaleLine::kBefehl.wort;
+    if (words.size() != 3 || !words[1].quoted || !words[2].quoted) {
+        return wrongCount(name, LocaleLine::kBefehl);
+    }
+    LocaleLine locale{words[1].text, words[2].text};
+    for (const std::string* text : {&locale.tausender, &locale.dezimal}) {
+        if (std::optional<std::string> fehler = trennzeichenFehler(*text)) {
+            return Unreadable{std::move(*fehler)};
+        }
+    }
+    // Compared as the numbers use them: a longer text stands for the default separator. An empty
+    // decimal separator would join the whole and the fractional digits ("0665434370307176 m²");
+    // an empty thousands separator is no such loss, and is the C locale's own.
+    const Trennzeichen inGebrauch = trennzeichenAusEinstellungen(locale.tausender, locale.dezimal);
+    if (inGebrauch.dezimal.empty()) {
+        return Unreadable{std::string(name) + " takes a decimal separator that is not empty"};
+    }
+    if (inGebrauch.dezimal == inGebrauch.tausender) {
+        std::string what = std::string(name) + " takes two different separators, not "
+            + shownInMessage(inGebrauch.dezimal) + " for both";
+        if (inGebrauch.tausender != locale.tausender || inGebrauch.dezimal != locale.dezimal) {
+            what += " (a text of more than one character stands for the default)";
+        }
+        return Unreadable{std::move(what)};
+    }
+    return Command{std::move(locale)};
+}
+
 // The words after "lupe": X Y K ANSICHT FILE.
 ParsedLine lupeLine(const std::vector<Word>& words)
 {
@@ -175,7 +329,11 @@ ParsedLine lupeLine(const std::vector<Word>& words)
                           + std::string(kAnsichten[1].wort) + ", not " + shownInMessage(words[4].text)};
     }
     lupe.ansicht = ansicht->ansicht;
-    lupe.file = words[5].text;
+    auto file = fileName(name, words[5], LupeLine::kEndungen);
+    if (auto* error = std::get_if<Unreadable>(&file)) {
+        return std::move(*error);
+    }
+    lupe.file = std::move(std::get<std::string>(file));
     return Command{std::move(lupe)};
 }
 
@@ -189,10 +347,26 @@ ParsedLine interpret(const std::vector<Word>& words)
     const std::size_t arguments = words.size() - 1;
 
     if (name == LocaleLine::kBefehl.wort) {
-        if (arguments != 2 || !words[1].quoted || !words[2].quoted) {
-            return wrongCount(name, LocaleLine::kBefehl);
+        return localeLine(words);
+    }
+    // A file name may be quoted: the one word after picture, pdf and table, the last after lupe.
+    if (name == PictureLine::kBefehl.wort) {
+        return fileLine<PictureLine>(words);
+    }
+    if (name == PdfLine::kBefehl.wort) {
+        return fileLine<PdfLine>(words);
+    }
+    if (name == TableLine::kBefehl.wort) {
+        return fileLine<TableLine>(words);
+    }
+    if (name == LupeLine::kBefehl.wort) {
+        if (arguments != 5) {
+            return wrongCount(name, LupeLine::kBefehl);
         }
-        return Command{LocaleLine{words[1].text, words[2].text}};
+        if (std::any_of(words.begin() + 1, words.end() - 1, [](const Word& w) { return w.quoted; })) {
+            return Unreadable{std::string(name) + " takes a quoted text only as its file name"};
+        }
+        return lupeLine(words);
     }
     for (const Word& w : words) {
         if (w.quoted) {
@@ -231,70 +405,7 @@ ParsedLine interpret(const std::vector<Word>& words)
         }
         return Command{CornersLine{}};
     }
-    if (name == PictureLine::kBefehl.wort) {
-        if (arguments != 1) {
-            return wrongCount(name, PictureLine::kBefehl);
-        }
-        return Command{PictureLine{words[1].text}};
-    }
-    if (name == PdfLine::kBefehl.wort) {
-        if (arguments != 1) {
-            return wrongCount(name, PdfLine::kBefehl);
-        }
-        return Command{PdfLine{words[1].text}};
-    }
-    if (name == TableLine::kBefehl.wort) {
-        if (arguments != 1) {
-            return wrongCount(name, TableLine::kBefehl);
-        }
-        return Command{TableLine{words[1].text}};
-    }
-    if (name == LupeLine::kBefehl.wort) {
-        if (arguments != 5) {
-            return wrongCount(name, LupeLine::kBefehl);
-        }
-        return lupeLine(words);
-    }
     return Unreadable{"unknown action " + shownInMessage(name)};
-}
-
-// The length of the UTF-8 sequence at the start of `text`, or 0 where it is not well-formed
-// (a stray continuation byte, a cut sequence, an overlong form, a surrogate, beyond U+10FFFF).
-std::size_t utf8Length(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    char32_t code = 0;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0u) != 0x80u) {
-            return 0;
-        }
-        code = (code << 6) | (byte(i) & 0x3Fu);
-    }
-    constexpr char32_t kKleinster[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (code < kKleinster[length] || surrogate || code > 0x10FFFF) {
-        return 0;
-    }
-    return length;
 }
 
 void appendEscaped(std::string& out, unsigned char c)
@@ -316,15 +427,12 @@ std::string shownInMessage(std::string_view word)
             out += "...";
             break;
         }
-        const std::size_t length = utf8Length(word);
-        const auto first = static_cast<unsigned char>(word[0]);
-        // C1 controls (U+0080..U+009F, two bytes C2 80..C2 9F) act on terminals like C0 ones.
-        const bool c1 = length == 2 && first == 0xC2 && static_cast<unsigned char>(word[1]) < 0xA0;
-        if (length == 0 || first < 0x20 || first == 0x7F || c1) {
+        const auto [length, code] = utf8Zeichen(word);
+        if (length == 0 || wirktAufDieAnzeige(code)) {
             for (std::size_t i = 0; i < std::max<std::size_t>(length, 1); ++i) {
                 appendEscaped(out, static_cast<unsigned char>(word[i]));
             }
-        } else if (first == '\\') {
+        } else if (code == '\\') {
             out += "\\\\";
         } else {
             out.append(word.substr(0, length));
@@ -350,6 +458,22 @@ ParsedLine parseLine(std::string_view line)
         return std::move(*error);
     }
     return interpret(std::get<std::vector<Word>>(split));
+}
+
+std::string_view withoutByteOrderMark(std::string_view firstLine)
+{
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (firstLine.starts_with(kBom)) {
+        firstLine.remove_prefix(kBom.size());
+    }
+    return firstLine;
+}
+
+bool endetAuf(std::string_view file, std::string_view endung)
+{
+    return file.size() >= endung.size()
+        && std::equal(endung.begin(), endung.end(), file.end() - static_cast<std::ptrdiff_t>(endung.size()),
+                      [](char e, char f) { return std::tolower(static_cast<unsigned char>(f)) == e; });
 }
 
 std::optional<Extended> dezimalzahl(std::string_view text)
@@ -399,6 +523,18 @@ std::string quoted(std::string_view text)
     return result;
 }
 
+namespace {
+
+// A file name as the last word of a line: quoted where one word would not read back as it.
+std::string fileWord(const std::string& file)
+{
+    const bool plain
+        = !file.empty() && std::none_of(file.begin(), file.end(), [](char c) { return isBlank(c) || c == '"'; });
+    return plain ? file : quoted(file);
+}
+
+} // namespace
+
 std::string scriptLine(const Command& command)
 {
     return std::visit(
@@ -417,10 +553,10 @@ std::string scriptLine(const Command& command)
                     text += ' ' + quoted(line.tausender) + ' ' + quoted(line.dezimal);
                 } else if constexpr (std::is_same_v<T, PictureLine> || std::is_same_v<T, PdfLine>
                                      || std::is_same_v<T, TableLine>) {
-                    text += ' ' + line.file;
+                    text += ' ' + fileWord(line.file);
                 } else if constexpr (std::is_same_v<T, LupeLine>) {
                     text += ' ' + line.x + ' ' + line.y + ' ' + std::to_string(line.stufe) + ' '
-                        + std::string(wordOf(line.ansicht)) + ' ' + line.file;
+                        + std::string(wordOf(line.ansicht)) + ' ' + fileWord(line.file);
                 }
                 return text;
             }
@@ -428,29 +564,33 @@ std::string scriptLine(const Command& command)
         command);
 }
 
-std::string hilfe()
+std::string hilfeZeile(std::string_view form, std::string_view bedeutung)
 {
     constexpr std::size_t kSpalte = 20;
-    std::string text = "Each line of a script is one of these; blank lines and lines starting with # are skipped.\n";
-    const auto zeile = [&](std::string_view form, std::string_view bedeutung) {
-        text += "  ";
-        text += form;
-        // A form as wide as the column has its meaning start on the next line.
-        if (form.size() < kSpalte) {
-            text.append(kSpalte - form.size(), ' ');
-        } else {
-            text += '\n';
-            text.append(2 + kSpalte, ' ');
-        }
-        // A meaning over more lines goes on in its column.
-        for (std::size_t ende = 0; (ende = bedeutung.find('\n')) != std::string_view::npos;) {
-            text += bedeutung.substr(0, ende + 1);
-            text.append(2 + kSpalte, ' ');
-            bedeutung.remove_prefix(ende + 1);
-        }
-        text += bedeutung;
+    std::string text = "  ";
+    text += form;
+    if (form.size() < kSpalte) {
+        text.append(kSpalte - form.size(), ' ');
+    } else {
         text += '\n';
-    };
+        text.append(2 + kSpalte, ' ');
+    }
+    for (std::size_t ende = 0; (ende = bedeutung.find('\n')) != std::string_view::npos;) {
+        text += bedeutung.substr(0, ende + 1);
+        text.append(2 + kSpalte, ' ');
+        bedeutung.remove_prefix(ende + 1);
+    }
+    text += bedeutung;
+    text += '\n';
+    return text;
+}
+
+std::string hilfe()
+{
+    std::string text = "Each line of a script is one of these; blank lines and lines starting with # are skipped.\n"
+                       "A FILE is one word, or a quoted text that may hold blanks (\\\" and \\\\ escape); where a\n"
+                       "line names an ending (.png, .svg, .pdf), FILE must end so, in any case.\n";
+    const auto zeile = [&](std::string_view form, std::string_view bedeutung) { text += hilfeZeile(form, bedeutung); };
     for (const AktionName& a : kAktionen) {
         // A click on a label says more than the menu entry that does the same.
         zeile(a.wort, a.bedeutung.empty() ? menuBedeutung(a.aktion).value_or("") : std::string(a.bedeutung));

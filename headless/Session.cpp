@@ -6,8 +6,6 @@
 #include "geometry/UmrissSvg.h"
 #include "platform/SaveFile.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -124,10 +122,8 @@ std::string Session::write(std::string_view what, const std::string& file,
 std::string Session::runLine(const PictureLine& line)
 {
     // SVG is the outline itself; PNG is the picture's pixels.
-    const bool svg = line.file.size() >= 4
-        && std::equal(line.file.end() - 4, line.file.end(), ".svg", [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
+    // The reader took only names ending in .svg or .png.
+    const bool svg = endetAuf(line.file, ".svg");
     return write("picture", line.file, svg ? umrissSvg(umriss_.ecken(form_.AnzahlSchritte())) : bild_.alsPng(), {});
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+using namespace std::string_view_literals;
+
 namespace zackenstern::headless {
 namespace {
 
@@ -88,10 +92,13 @@ TEST(Script, ReadsQuotedSeparatorSettings)
     };
     const Case cases[] = {
         {R"(locale "." ",")", ".", ","},
-        {R"(locale "" "")", "", ""},
+        // No thousands separator is the C locale's setting.
+        {R"(locale "" ",")", "", ","},
         {R"(locale   "\"" "\\")", "\"", "\\"},
         {R"(locale " " "a b")", " ", "a b"},
         {"locale \"\u202F\" \",\"", "\u202F", ","},
+        // A longer text stands for the default, here a comma for thousands.
+        {R"(locale "long" ".")", "long", "."},
     };
     for (const Case& c : cases) {
         const ParsedLine parsed = parseLine(c.line);
@@ -99,6 +106,61 @@ TEST(Script, ReadsQuotedSeparatorSettings)
         EXPECT_EQ(locale.tausender, c.thousands) << c.line;
         EXPECT_EQ(locale.dezimal, c.decimal) << c.line;
     }
+}
+
+TEST(Script, ReadsFileNamesAsOneWordOrQuoted)
+{
+    struct Case {
+        const char* line;
+        const char* file;
+    };
+    const Case cases[] = {
+        {R"(picture "Klasse 7a.png")", "Klasse 7a.png"},
+        {R"(picture "a.png")", "a.png"},
+        {"picture \"Tab\there.SVG\"", "Tab\there.SVG"},
+        {R"(picture "say \"hi\" \\ bye.Png")", "say \"hi\" \\ bye.Png"},
+        {R"(picture back\slash.png)", "back\\slash.png"},
+        {R"(pdf "Blatt 1.PDF")", "Blatt 1.PDF"},
+        {R"(table "Verlauf 7a.csv")", "Verlauf 7a.csv"},
+        {R"(table verlauf)", "verlauf"},
+        {R"(lupe 1 2 3 schritt "Lupe 1.svg")", "Lupe 1.svg"},
+    };
+    for (const Case& c : cases) {
+        const ParsedLine parsed = parseLine(c.line);
+        const auto* command = std::get_if<Command>(&parsed);
+        ASSERT_NE(command, nullptr) << c.line;
+        const std::string file = std::visit(
+            [](const auto& line) -> std::string {
+                if constexpr (requires { line.file; }) {
+                    return line.file;
+                } else {
+                    return {};
+                }
+            },
+            *command);
+        EXPECT_EQ(file, c.file) << c.line;
+    }
+}
+
+TEST(Script, SkipsAByteOrderMarkBeforeTheFirstLine)
+{
+    struct Case {
+        std::string_view line;
+        std::string_view read;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBFstep", "step"},
+        {"\xEF\xBB\xBF", ""},
+        {"step", "step"},
+        {"", ""},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFstep", "\xEF\xBB\xBFstep"}, // one mark only
+        {"\xEF\xBBstep", "\xEF\xBBstep"},
+        {" \xEF\xBB\xBFstep", " \xEF\xBB\xBFstep"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(withoutByteOrderMark(c.line), c.read) << c.line;
+    }
+    EXPECT_EQ(commandOf<ActionLine>(parseLine(withoutByteOrderMark("\xEF\xBB\xBFstep\r"))).action, UserAction::Schritt);
 }
 
 TEST(Script, EveryCommandWritesAsALineThatReadsBackTheSame)
@@ -114,8 +176,14 @@ TEST(Script, EveryCommandWritesAsALineThatReadsBackTheSame)
         StateLine{},
         CornersLine{},
         PictureLine{"out/p.png"},
+        PictureLine{"Klasse 7a.png"},
+        PictureLine{"back\\slash.SVG"},
+        PdfLine{"a \"b\" \\ c.pdf"},
         TableLine{"out/t.csv"},
+        TableLine{"tab\there\r.csv"},
+        TableLine{"x"},
         LupeLine{"-0.125", "252.000000178961452225448337951308851", 7, LupenAnsicht::Schritt, "out/l.svg"},
+        LupeLine{"1", "2", 0, LupenAnsicht::Grenzfigur, "Lupe \"1\".svg"},
     };
     for (const Command& command : commands) {
         const std::string line = scriptLine(command);
@@ -128,7 +196,7 @@ TEST(Script, EveryCommandWritesAsALineThatReadsBackTheSame)
 TEST(Script, NamesWhatIsWrongWithAnUnreadableLine)
 {
     struct Case {
-        const char* line;
+        std::string_view line;
         const char* what;
     };
     const Case cases[] = {
@@ -154,7 +222,37 @@ TEST(Script, NamesWhatIsWrongWithAnUnreadableLine)
         {"locale \".\"\",\"", "blank expected after quoted text"},
         {"locale a\"b\" \",\"", "quote inside a word"},
         {"\"step\"", "a line must start with an action, not a quoted text"},
-        {"picture \"a.png\"", "picture takes no quoted text"},
+        {"step \"a.png\"", "step takes no quoted text"},
+        {"tick \"auto\"", "tick takes no quoted text"},
+        {"lupe \"1\" 2 3 schritt l.svg", "lupe takes a quoted text only as its file name"},
+        {"lupe 1 2 3 \"schritt\" l.svg", "lupe takes a quoted text only as its file name"},
+        {"picture \"a b.png\" c.png", "picture takes one file name: picture FILE"},
+        {"picture \"a.png\"x", "blank expected after quoted text"},
+        // A file's name ends in what the line writes into it.
+        {"picture m.pdf", "picture takes a file name ending in .png or .svg, not 'm.pdf'"},
+        {"picture m", "picture takes a file name ending in .png or .svg, not 'm'"},
+        {"picture m.svg.gz", "picture takes a file name ending in .png or .svg, not 'm.svg.gz'"},
+        {"pdf sheet.png", "pdf takes a file name ending in .pdf, not 'sheet.png'"},
+        {"pdf \"Blatt 1\"", "pdf takes a file name ending in .pdf, not 'Blatt 1'"},
+        {"lupe 1 2 3 schritt view.png", "lupe takes a file name ending in .svg, not 'view.png'"},
+        {"picture \"\"", "picture takes a file name that is not empty"},
+        {"table \"\"", "table takes a file name that is not empty"},
+        {"picture a\0.svg"sv, "picture takes a file name without a NUL byte, not 'a\\x00.svg'"},
+        // Separators that would make numbers read wrong.
+        {"locale \"\x1b\" \"\x07\"", "locale takes separators without control characters, not '\\x1b'"},
+        {"locale \".\" \"\x7f\"", "locale takes separators without control characters, not '\\x7f'"},
+        {"locale \"\xc2\x9b\" \",\"", "locale takes separators without control characters, not '\\xc2\\x9b'"},
+        {"locale \"\u202e\" \",\"", "locale takes separators without control characters, not '\\xe2\\x80\\xae'"},
+        {"locale \".\" \"a\u2066\"", "locale takes separators without control characters, not 'a\\xe2\\x81\\xa6'"},
+        {"locale \"\xff\" \",\"", "locale takes separators in UTF-8, not '\\xff'"},
+        {"locale \"0\" \"1\"", "locale takes separators without digits, not '0'"},
+        {"locale \".\" \"x9\"", "locale takes separators without digits, not 'x9'"},
+        {"locale \"\" \"\"", "locale takes a decimal separator that is not empty"},
+        {"locale \",\" \"\"", "locale takes a decimal separator that is not empty"},
+        {"locale \".\" \".\"", "locale takes two different separators, not '.' for both"},
+        {"locale \"\u202f\" \"\u202f\"", "locale takes two different separators, not '\u202f' for both"},
+        {"locale \"ab\" \",\"", "locale takes two different separators, not ',' for both (a text of more than one "
+                                "character stands for the default)"},
         // No byte of a script reaches the terminal raw: control characters, C1 controls and
         // bytes that are not UTF-8 are escaped, a backslash doubled, a long word cut.
         {"\x1b[31mred", "unknown action '\\x1b[31mred'"},
@@ -164,6 +262,12 @@ TEST(Script, NamesWhatIsWrongWithAnUnreadableLine)
         {"\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80",
          "unknown action '\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80'"},
         {"a\\b\u202f", "unknown action 'a\\\\b\u202f'"},
+        // Bidirectional controls, escaped, and their neighbours, shown.
+        {"\u202ajump\u202e", "unknown action '\\xe2\\x80\\xaajump\\xe2\\x80\\xae'"},
+        {"\u2066jump\u2069", "unknown action '\\xe2\\x81\\xa6jump\\xe2\\x81\\xa9'"},
+        {"\u2029\u2065\u206a", "unknown action '\u2029\u2065\u206a'"},
+        // A byte-order mark after the first line is no blank; it shows where it stands.
+        {"\ufeffstep", "unknown action '\\xef\\xbb\\xbfstep'"},
         {"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ",
          "unknown action 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN...'"},
     };

@@ -5,7 +5,7 @@
 #   Without ARGUMENTS the script CASE_DIR/NAME.script is fed on standard input.
 #   CASE_DIR/NAME.out and CASE_DIR/NAME.err hold the expected output (a missing .err: empty).
 #   The driver runs in an empty folder; each further CASE_DIR/NAME.FILE holds what the script
-#   must have written to FILE there.
+#   must have written to FILE there, and the script writes no other file.
 set -u
 driver=$1 dir=$2 name=$3 expected_status=$4
 shift 4
@@ -40,6 +40,14 @@ for expected in "$dir/$name".*; do
   case $file in script | out | err) continue ;; esac
   if ! cmp -s "$expected" "$work/files/$file"; then
     echo "$file differs from $expected (or is missing)"
+    failed=1
+  fi
+done
+for written in "$work/files"/*; do
+  [ -e "$written" ] || continue
+  file=${written#"$work/files/"}
+  if [ ! -e "$dir/$name.$file" ]; then
+    echo "the script wrote $file, which it must not"
     failed=1
   fi
 done

@@ -90,12 +90,20 @@ for script in "${scripts[@]}"; do
   same "$name" 20
   [[ $failed -eq 0 ]] && echo "same: $name ($(wc -l <"$work/$name.want.out") lines, exit $(cat "$work/$name.want.status"))"
 done
-# Wrong use: no such file, too many arguments.
+# Wrong use: no such file, a folder, too many arguments, an unknown option; and the options.
 run "$work/missing.want" "$reference" /nonexistent/worksheet.script
 run "$work/missing.got" "${candidate[@]}" /nonexistent/worksheet.script
+run "$work/folder.want" "$reference" /
+run "$work/folder.got" "${candidate[@]}" /
 run "$work/usage.want" "$reference" one two
 run "$work/usage.got" "${candidate[@]}" one two
-for name in missing usage; do
+run "$work/option.want" "$reference" --verbose
+run "$work/option.got" "${candidate[@]}" --verbose
+run "$work/help.want" "$reference" --help
+run "$work/help.got" "${candidate[@]}" --help
+run "$work/version.want" "$reference" --version
+run "$work/version.got" "${candidate[@]}" --version
+for name in missing folder usage option help version; do
   same "$name" 5
 done
 exit $failed
