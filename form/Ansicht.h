@@ -9,8 +9,8 @@
 #include <string_view>
 
 // How large the window shows its layout: the zoom steps of the menu "Ansicht", the zoom that
-// fills a screen in full screen, and the keys' rules there. Every front end asks these and
-// keeps only how it scales on its platform.
+// fills a screen in full screen, and the view's state. Every front end asks these and keeps
+// only how it scales on its platform.
 //
 // A zoom is in percent of the layout's own size (kElemente), on top of the scale the platform
 // already applies (the desktop's scale factor, the browser's device pixel ratio).
@@ -44,7 +44,7 @@ inline constexpr std::size_t kNebenfensterAnzahl = 2;
 class Ansicht final {
 public:
     // The zoom in a window, in percent; kept through full screen, where the layout shows at
-    // the zoom that fills the screen instead (zoomImVollbild).
+    // the zoom that fills the screen instead (see zoom).
     int stufe() const { return stufe_; }
     // From the command line a zoom between two steps is taken as it is; the next larger or
     // smaller step goes on from it.

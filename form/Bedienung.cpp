@@ -34,7 +34,7 @@ MenueZustand Bedienung::zustand(const MenueEintrag& m) const
 Auftrag Bedienung::befehl(Befehl befehl)
 {
     for (const MenueEintrag& m : kMenues) {
-        if (m.befehl == befehl && !zustand(m).aktiv) {
+        if (m.befehl == befehl && !(zustand(m).aktiv && zustand(m).gezeigt)) {
             return Auftrag::Keiner;
         }
     }

@@ -61,12 +61,14 @@ public:
     Bedienung(const Bedienung&) = delete;
     Bedienung& operator=(const Bedienung&) = delete;
 
-    // The command of a menu entry, chosen in its menu or by its key. A disabled entry's command
-    // does nothing.
+    // The command of a menu entry, chosen in its menu or by its key. The command of an entry
+    // that is disabled, or not shown, does nothing.
     Auftrag befehl(Befehl befehl);
     // A key pressed in the main window: it runs the entry whose key it is, where that acts now.
+    // For a front end that matches keys itself; one whose platform matches a menu's shortcuts
+    // (Qt's) asks zustand().tastenAktiv before it lets a matched key act.
     Tastenwirkung taste(const Tastendruck& druck);
-    // A wheel turned over the main window or a secondary one. With Ctrl it zooms, a step for
+    // A wheel turned over the main window. With Ctrl it zooms, a step for
     // each notch (see Zoomrad), through the entries "Größer" and "Kleiner"; returns whether it
     // was taken so, as otherwise it scrolls.
     bool rad(int achtelGrad, bool strg);
@@ -80,7 +82,7 @@ public:
     Auftrag bildKlick();
     // The platform closed a secondary window (its close button, its Esc).
     void geschlossen(Nebenfenster fenster);
-    // The platform left or entered full screen by itself (its own key, another workspace).
+    // The platform left full screen by itself (its own key, another workspace), or entered it.
     void vollbildGemeldet(bool an);
 
     MenueZustand zustand(const MenueEintrag& eintrag) const;

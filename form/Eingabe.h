@@ -44,11 +44,12 @@ const MenueEintrag* eintragZurTaste(const Tastendruck& druck);
 enum class ZeigerArt : std::uint8_t { Maus, Stift, Finger };
 
 // Whether the `klickzahl`-th press of a quick series (1 for a single press) is a click of its
-// own. The second press of a mouse's or pen's double click performs nothing, so a double
-// click counts as one; a finger has no double click, and every tap is a click.
-constexpr bool istKlick(ZeigerArt art, int klickzahl)
+// own: the second press of a double click performs nothing, so a double click counts as one.
+// Two quick taps of a finger are taken as the platforms report them, as a double click; the
+// kind is here so that a rule of the finger's own has its one place.
+constexpr bool istKlick([[maybe_unused]] ZeigerArt art, int klickzahl)
 {
-    return art == ZeigerArt::Finger || klickzahl % 2 == 1;
+    return klickzahl % 2 == 1;
 }
 
 // Whether a pointer of this kind lights a label it is over: a finger that touches has no hover.

@@ -238,8 +238,8 @@ enum class Befehl {
     Kleiner,        // the next smaller zoom step
     Originalgroesse, // zoom 100 %
     Vollbild,       // full screen on or off
-    Beenden,        // ends the program, asking nothing and saving nothing; in full screen,
-                    // its key leaves full screen instead (see Ansicht.h)
+    Beenden,        // ends the program, asking nothing and saving nothing; in full screen
+                    // it leaves full screen instead (see Bedienung::befehl)
     Keiner,         // does nothing (the maker's notice)
 };
 

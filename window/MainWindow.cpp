@@ -88,7 +88,8 @@ MainWindow::MainWindow(TForm1& form, Bedienung& bedienung, const ImageCanvas& pi
     // inside sets its own font.
     scroll->setFont(QApplication::font());
     elemente_->build(false);
-    connectElements();
+    connectPicture();
+    connectLabels();
     scroll->setWidget(elemente_->widget(Element::Client));
     setCentralWidget(scroll);
     menu_ = new MenuActions(*this, bedienung_, [this](Befehl befehl) {
@@ -113,7 +114,7 @@ MainWindow::MainWindow(TForm1& form, Bedienung& bedienung, const ImageCanvas& pi
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::connectElements()
+void MainWindow::connectPicture()
 {
     auto* picture = static_cast<PictureView*>(elemente_->widget(Element::Image1));
     connect(picture, &PictureView::clicked, this, [this, picture](QPointF wo) {
@@ -122,6 +123,10 @@ void MainWindow::connectElements()
             erledigen(bedienung_.bildKlick());
         });
     });
+}
+
+void MainWindow::connectLabels()
+{
     for (const KlickLabelEintrag& klick : kKlickLabels) {
         auto* label = static_cast<ClickableLabel*>(elemente_->widget(klick.element));
         if (label == nullptr || label->property("verbunden").toBool()) {
@@ -305,7 +310,7 @@ void MainWindow::applyLabels()
     const FormElements& e = form_.elements();
     if (e.Panel_Anleitung_Visible && elemente_->widget(Element::Panel_Anleitung) == nullptr) {
         elemente_->build(true);
-        connectElements();
+        connectLabels();
         connectMemo();
     }
     // A label the form writes: its text, and what a screen reader hears with it.

@@ -23,8 +23,9 @@ enum class Auftrag : std::uint8_t;
 
 // The program's one window. It passes every event to the form's Bedienung (or, for a tick, to
 // the form) and after each handler shows the state of the form and of the view in one apply
-// function. What a step, a key, the wheel or a menu entry does is decided in the form alone; the
-// window carries out only what needs its platform (an Auftrag: dialogs, other windows, closing).
+// function. What a step, the wheel or a menu entry does, and whether a key may act, is decided
+// in the form; Qt only matches a key to its menu entry. The window carries out only what needs
+// its platform (an Auftrag: dialogs, other windows, closing).
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -48,7 +49,6 @@ public:
     // Full screen: the layout at the largest zoom that fits, centred, without the menu bar,
     // with a hint at the top that fades. Leaving it restores the zoom step.
     void setVollbild(bool an);
-    bool vollbild() const { return vollbild_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,7 +58,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void connectElements();
+    void connectPicture();
+    // The clickable labels made so far, each once.
+    void connectLabels();
     void connectMemo();
     // Carries out what the Bedienung left to the window.
     void erledigen(Auftrag auftrag);

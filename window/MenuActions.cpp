@@ -103,15 +103,6 @@ void MenuActions::addWindowKeysTo(QWidget& window) const
     }
 }
 
-void MenuActions::trigger(Befehl befehl) const
-{
-    for (const auto& [action, m] : actions_) {
-        if (m->befehl == befehl && action->isEnabled()) {
-            action->trigger();
-        }
-    }
-}
-
 bool MenuActions::eventFilter(QObject* watched, QEvent* event)
 {
     // The entry stays as it is, shortcut text included; only its key does nothing now.

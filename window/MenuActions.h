@@ -37,8 +37,6 @@ public:
     // A secondary window takes the keys of the entries that act only in a window (the zoom
     // steps), so that it zooms with the main window.
     void addWindowKeysTo(QWidget& window) const;
-    // Runs the entry of `befehl` as its menu would: not while it is disabled.
-    void trigger(Befehl befehl) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

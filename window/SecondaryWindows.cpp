@@ -7,6 +7,7 @@
 #include "window/VerlaufWindow.h"
 
 #include <QEvent>
+#include <QWidget>
 
 namespace zackenstern {
 
@@ -69,18 +70,14 @@ void SecondaryWindows::apply()
     const Ansicht& ansicht = bedienung_.ansicht();
     // Full screen is the main window's alone: these keep the zoom step.
     if (verlauf_ != nullptr) {
-        if (!ansicht.offen(Nebenfenster::Verlauf) && verlauf_->isVisible()) {
-            verlauf_->hide();
-        }
         verlauf_->setZoom(ansicht.stufe());
         verlauf_->sync();
+        verlauf_->setVisible(ansicht.offen(Nebenfenster::Verlauf));
     }
     if (lupe_ != nullptr) {
-        if (!ansicht.offen(Nebenfenster::Lupe) && lupe_->isVisible()) {
-            lupe_->hide();
-        }
         lupe_->setZoom(ansicht.stufe());
         lupe_->sync();
+        lupe_->setVisible(ansicht.offen(Nebenfenster::Lupe));
     }
 }
 
@@ -93,8 +90,11 @@ void SecondaryWindows::closeLupe()
 
 bool SecondaryWindows::eventFilter(QObject* watched, QEvent* event)
 {
-    // Closed by its close button or its Esc.
-    if (event->type() == QEvent::Close && (watched == verlauf_ || watched == lupe_)) {
+    // Closed by its close button or its Esc, or hidden by anyone: the view has it closed, so
+    // that the window is open exactly as the view says. (A desktop that minimises the windows
+    // hides them only on the screen; they stay visible to Qt.)
+    if (event->type() == QEvent::Hide && (watched == verlauf_ || watched == lupe_)
+        && !static_cast<QWidget*>(watched)->isVisible()) {
         bedienung_.geschlossen(watched == verlauf_ ? Nebenfenster::Verlauf : Nebenfenster::Lupe);
     }
     return QObject::eventFilter(watched, event);

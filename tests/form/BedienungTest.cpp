@@ -93,14 +93,6 @@ TEST(Eingabe, TheWheelKeepsTheTurnNotYetTakenInEitherDirection)
     }
 }
 
-TEST(Eingabe, TheSecondPressOfADoubleClickIsNoClickButEveryTapIs)
-{
-    for (const int n : {1, 2, 3, 4, 5}) {
-        EXPECT_EQ(istKlick(ZeigerArt::Maus, n), n % 2 == 1) << n;
-        EXPECT_EQ(istKlick(ZeigerArt::Stift, n), n % 2 == 1) << n;
-        EXPECT_TRUE(istKlick(ZeigerArt::Finger, n)) << n;
-    }
-}
 
 class BedienungTest : public ::testing::Test {
 protected:
@@ -136,8 +128,15 @@ TEST_F(BedienungTest, ZoomStepsThroughTheMenuAndWaitsInFullScreen)
         EXPECT_EQ(zustand("MainMenu_AnsichtGroesser").aktiv, !s.vollbild);
     }
     EXPECT_EQ(bedienung.ansicht().zoom(1920, 1080), 100);
-    bedienung.vollbildGemeldet(true);
+    bedienung.befehl(Befehl::Groesser);
+    bedienung.befehl(Befehl::Vollbild);
     EXPECT_DOUBLE_EQ(bedienung.ansicht().zoom(1920, 1080), 100.0 * 1080 / kClientHoehe);
+    // The desktop took the window out of full screen itself: the step is back, and so are the
+    // zoom entries.
+    bedienung.vollbildGemeldet(false);
+    EXPECT_EQ(bedienung.ansicht().zoom(1920, 1080), 125);
+    EXPECT_TRUE(zustand("MainMenu_AnsichtGroesser").aktiv);
+    EXPECT_FALSE(zustand("MainMenu_AnsichtVollbild").markiert);
 }
 
 TEST_F(BedienungTest, EntriesFollowTheLabelsTheyStandFor)
@@ -213,8 +212,9 @@ TEST(Bedienung, OnThePageEscClosesTheTopmostPanelFirst)
     // The entry itself ends the program with a panel open; only its key goes to the panel.
     seite.befehl(Befehl::Verlauf);
     EXPECT_EQ(seite.befehl(Befehl::Beenden), Auftrag::Beenden);
-    // The page lacks what it cannot do.
+    // The page lacks what it cannot do, and does not do it.
     EXPECT_FALSE(seite.zustand(menueEintrag("MainMenu_SpielPdf")).gezeigt);
+    EXPECT_EQ(seite.befehl(Befehl::AlsPdf), Auftrag::Keiner);
     EXPECT_FALSE(seite.taste({}).ausgefuehrt);
 }
 
@@ -239,9 +239,17 @@ TEST_F(BedienungTest, ClicksCountByThePointersKind)
         bedienung.klick(KlickLabel::Label_Schritt, ZeigerArt::Maus, n);
     }
     EXPECT_EQ(engine.form.AnzahlSchritte(), 2u);
-    for (const int n : {1, 2, 3, 4}) {
+    // A triple click is a double click and a click of its own.
+    for (const int n : {1, 2, 3}) {
+        bedienung.klick(KlickLabel::Label_Schritt, ZeigerArt::Stift, n);
+    }
+    EXPECT_EQ(engine.form.AnzahlSchritte(), 4u);
+    for (const int n : {1, 2}) {
         bedienung.klick(KlickLabel::Label_Schritt, ZeigerArt::Finger, n);
     }
+    EXPECT_EQ(engine.form.AnzahlSchritte(), 5u);
+    // A key that presses the label is a single click.
+    bedienung.klick(KlickLabel::Label_Schritt, ZeigerArt::Maus);
     EXPECT_EQ(engine.form.AnzahlSchritte(), 6u);
 }
 
