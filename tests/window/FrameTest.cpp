@@ -57,6 +57,14 @@ public:
         }
     }
 
+    // The whole screen, in device pixels.
+    QRect screen() const
+    {
+        const Owned<xcb_get_geometry_reply_t> root(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
+        return root ? QRect(0, 0, root->width, root->height) : QRect();
+    }
+
     // The rectangles `frame` has taken since it appeared on the screen, first the one it
     // appeared with; empty if it has not appeared. Reads what has been reported so far.
     std::vector<QRect> shownPlaces(xcb_window_t frame)
@@ -189,6 +197,21 @@ TEST_F(FrameTest, WholeLayoutVisibleAtOnceWithoutScrollBars)
     const QPoint marginEnd = scroll->viewport()->mapToGlobal(QPoint(image->x(), kClientArea.height() - 1));
     ASSERT_TRUE(screen.rect().contains(marginEnd));
     EXPECT_EQ(QColor(screen.pixel(marginEnd)).name(), "#fffbf0") << "window background below the picture";
+}
+
+// At any desktop scale, 125, 150 or 175 % included, where Qt's device-independent pixels fall
+// between device pixels: the frame appears wholly on the screen and stays where it appeared.
+// The places are the window manager's, in device pixels.
+TEST_F(FrameTest, LiesWhollyOnTheScreenAtTheDesktopsScale)
+{
+    EXPECT_EQ(places.size(), 1u) << "the window moved or changed its size after it appeared";
+    const QRect screen = recorder->screen();
+    ASSERT_FALSE(screen.isEmpty());
+    EXPECT_TRUE(screen.contains(outer())) << "the frame lies at " << outer().x() << "," << outer().y() << " "
+                                          << outer().width() << "x" << outer().height() << " on a screen of "
+                                          << screen.width() << "x" << screen.height();
+    // Each frame's edge on the screen, not merely inside it: the desktop drew the frame it said.
+    EXPECT_FALSE(desktopFrame().isNull());
 }
 
 // openbox's own theme leaves the layout its client area inside 780 x 570.
