@@ -214,6 +214,37 @@ TEST_F(FrameTest, LiesWhollyOnTheScreenAtTheDesktopsScale)
     EXPECT_FALSE(desktopFrame().isNull());
 }
 
+// In full screen the layout takes a zoom that fits the screen, not one of the steps, so the
+// picture's size falls between device pixels at any desktop scale: the screen shows the
+// picture to its last device column and row, with no seam of unpainted pixels beside it.
+TEST_F(FrameTest, FullScreenShowsThePictureWithoutASeam)
+{
+    window().setVollbild(true);
+    const QRect screenArea = window().screen()->geometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().isFullScreen() && window().geometry() == screenArea; }));
+    QWidget* image = element<QWidget>("Image1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    QApplication::processEvents(); // the scroll area's layout, and the repaint at the new zoom
+
+    const QImage screen = window().screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = screen.devicePixelRatio();
+    // The device pixels the view owns: Qt rounds each of its edges to the nearest device pixel.
+    const QPointF from = QPointF(image->mapToGlobal(QPoint(0, 0))) * ratio;
+    const QPointF to = QPointF(image->mapToGlobal(QPoint(image->width(), image->height()))) * ratio;
+    const QRect touched(QPoint(qRound(from.x()), qRound(from.y())), QPoint(qRound(to.x()) - 1, qRound(to.y()) - 1));
+    ASSERT_TRUE(screen.rect().contains(touched));
+    // Before the first step the picture is its maroon ground alone; the hint at the top may
+    // cover its first rows, so the columns are read below the hint.
+    const QString ground = QColor(128, 0, 0).name();
+    const int below = touched.top() + touched.height() / 4;
+    for (int y = below; y <= touched.bottom(); ++y) {
+        ASSERT_EQ(QColor(screen.pixel(touched.right(), y)).name(), ground) << "last column, row " << y;
+    }
+    for (int x = touched.left(); x <= touched.right(); ++x) {
+        ASSERT_EQ(QColor(screen.pixel(x, touched.bottom())).name(), ground) << "last row, column " << x;
+    }
+}
+
 // openbox's own theme leaves the layout its client area inside 780 x 570.
 TEST_F(FrameTest, DefaultThemeKeepsTheOuterSizeAndPlace)
 {
