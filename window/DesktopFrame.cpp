@@ -285,17 +285,20 @@ QRect besideMainWindow(const QWidget& main, QSize size)
     };
     const QRect picture = onScreen(Element::Image1);
     const QRect controls = onScreen(Element::Label_Schritt).united(onScreen(Element::Label_Automatik));
-    const QRect outer = verlaufFrame(main.frameGeometry(), picture, controls, main.screen()->availableGeometry(),
+    const QScreen& screen = *main.screen();
+    const QRect outer = verlaufFrame(main.frameGeometry(), picture, controls, screen.availableGeometry(),
                                      size.grownBy(frame));
-    return outer.marginsRemoved(frame);
+    return fitOnDevice(outer.marginsRemoved(frame), frame, screen.availableGeometry(), screen.geometry().topLeft(),
+                       screen.devicePixelRatio());
 }
 
 void resizeOnScreen(QWidget& window, QSize size)
 {
     const QMargins frame = frameOf(window);
-    const QRect outer =
-        inAvailable(window.frameGeometry().topLeft(), size.grownBy(frame), window.screen()->availableGeometry());
-    window.setGeometry(outer.marginsRemoved(frame));
+    const QScreen& screen = *window.screen();
+    const QRect outer = inAvailable(window.frameGeometry().topLeft(), size.grownBy(frame), screen.availableGeometry());
+    window.setGeometry(fitOnDevice(outer.marginsRemoved(frame), frame, screen.availableGeometry(),
+                                   screen.geometry().topLeft(), screen.devicePixelRatio()));
 }
 
 void placeOnScreen(QMainWindow& window, QMargins frame, qreal zoom)

@@ -74,11 +74,13 @@ QRect verlaufFrame(QRect main, QRect picture, QRect controls, QRect available, Q
 // Where a second window of `size` (inside its frame) opens beside the shown main window `main`,
 // inside its frame: as verlaufFrame places it for the picture and the clickable labels as they
 // show on the screen. Before the second window is shown the desktop has not framed it yet; it
-// will frame it as it framed the main window.
+// will frame it as it framed the main window. It lies on the screen in device pixels too (see
+// fitOnDevice).
 QRect besideMainWindow(const QWidget& main, QSize size);
 
 // Gives the shown `window` the size `size` inside its frame, its frame's top-left corner where
-// it is as far as the screen's available area allows (see inAvailable).
+// it is as far as the screen's available area allows (see inAvailable), lying on the screen in
+// device pixels too (see fitOnDevice).
 void resizeOnScreen(QWidget& window, QSize size);
 
 // Gives `window` the start frame (see startFrame) for a desktop frame of `frame`, on the
