@@ -17,16 +17,6 @@ constexpr std::string_view kVerweisAufHilfe = " Welche Optionen es gibt, zeigt z
 // The width --help is wrapped to, that of a classic terminal.
 constexpr std::size_t kZeilenbreite = 79;
 
-std::string_view optionsName(Option option)
-{
-    for (const OptionEintrag& e : kOptionen) {
-        if (e.option == option) {
-            return e.name;
-        }
-    }
-    return {};
-}
-
 Ende falscherAufruf(std::string text)
 {
     return {kStatusFalscherAufruf, std::move(text)};
@@ -129,11 +119,11 @@ std::string hilfeText()
 
 std::variant<StartAnsicht, Ende> startAnsicht(std::span<const char* const> argumente)
 {
-    const std::string_view zoomName = optionsName(Option::Zoom);
+    const std::string_view zoomName = eintrag(Option::Zoom).name;
     StartAnsicht ansicht;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string_view text(argumente[i]);
-        if (text == optionsName(Option::Vollbild)) {
+        if (text == eintrag(Option::Vollbild).name) {
             ansicht.vollbild = true;
         } else if (text == zoomName || (text.starts_with(zoomName) && text.substr(zoomName.size()).starts_with('='))) {
             const std::string_view wert = text.substr(std::min(text.size(), zoomName.size() + 1));
@@ -142,9 +132,9 @@ std::variant<StartAnsicht, Ende> startAnsicht(std::span<const char* const> argum
                 return falscherAufruf(zoomFehler(wert));
             }
             ansicht.zoom = *zoom;
-        } else if (text == optionsName(Option::Hilfe)) {
+        } else if (text == eintrag(Option::Hilfe).name) {
             return Ende{0, hilfeText()};
-        } else if (text == optionsName(Option::Version)) {
+        } else if (text == eintrag(Option::Version).name) {
             return Ende{0, versionsText()};
         } else if (!text.starts_with('-')) {
             return falscherAufruf("zackenstern: unerwartetes Argument " + inAnfuehrung(text)

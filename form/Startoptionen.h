@@ -3,6 +3,7 @@
 #include "form/Ansicht.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,6 +30,20 @@ inline constexpr std::array<OptionEintrag, 4> kOptionen{{
     {Option::Hilfe, "--help", "", "zeigt diese Hilfe und endet"},
     {Option::Version, "--version", "", "zeigt die Version und endet"},
 }};
+static_assert([] {
+    for (std::size_t i = 0; i < kOptionen.size(); ++i) {
+        if (static_cast<std::size_t>(kOptionen[i].option) != i) {
+            return false;
+        }
+    }
+    return true;
+}(), "kOptionen is indexed by Option");
+
+// The entry of `option` in kOptionen.
+constexpr const OptionEintrag& eintrag(Option option)
+{
+    return kOptionen[static_cast<std::size_t>(option)];
+}
 
 // How one of Qt's options takes its value.
 enum class QtWert {

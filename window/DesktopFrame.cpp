@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -158,6 +159,57 @@ QRect inAvailable(QPoint at, QSize size, QRect available)
             bounded};
 }
 
+namespace {
+
+// One axis of fitOnDevice, relative to the screen's origin: a window from `at` of `length`
+// device-independent pixels with `before` and `after` of frame, inside `from` .. `from` +
+// `extent` as Qt reports them.
+std::pair<int, int> fitAxis(int at, int length, int before, int after, int from, int extent, qreal ratio)
+{
+    // Qt rounds each figure on its own, halves up: a device length d is reported as
+    // qRound(d / ratio), so a reported n stands for a d from (n - 0.5) * ratio up to, but not
+    // including, (n + 0.5) * ratio.
+    // At a whole ratio the screen's figures are taken as exact, as they are wherever the ratio
+    // divides the screen's and its panels' sizes in device pixels, as desktops at 200 % give them.
+    const bool whole = ratio == std::floor(ratio);
+    const auto smallest = [ratio, whole](int n) {
+        return whole ? qRound(n * ratio) : std::max(0, static_cast<int>(std::ceil((n - 0.5) * ratio)));
+    };
+    const auto largest = [ratio](int n) { return static_cast<int>(std::ceil((n + 0.5) * ratio)) - 1; };
+    const auto device = [ratio](int n) { return qRound(n * ratio); };
+    const int frameBefore = largest(before);
+    const int frameAfter = largest(after);
+    const int first = largest(from);
+    const int end = smallest(from) + smallest(extent);
+    while (device(at) - frameBefore < first) {
+        ++at;
+    }
+    // Qt maps a window's far edge either as its place plus its rounded length or as the rounded
+    // place of that edge, depending on the path the geometry takes; either has to fit.
+    const auto farEdge = [&] { return std::max(device(at) + device(length), device(at + length)); };
+    while (length > 0 && farEdge() + frameAfter > end) {
+        if (device(at - 1) - frameBefore >= first) {
+            --at;
+        } else {
+            --length;
+        }
+    }
+    return {at, length};
+}
+
+} // namespace
+
+QRect fitOnDevice(QRect client, QMargins frame, QRect available, QPoint origin, qreal ratio)
+{
+    const QRect relative = client.translated(-origin);
+    const QRect area = available.translated(-origin);
+    const auto [x, width] = fitAxis(relative.x(), client.width(), frame.left(), frame.right(), area.x(),
+                                    area.width(), ratio);
+    const auto [y, height] = fitAxis(relative.y(), client.height(), frame.top(), frame.bottom(), area.y(),
+                                     area.height(), ratio);
+    return QRect(x, y, width, height).translated(origin);
+}
+
 QRect startFrame(QMargins frame, QSize bars, QRect available, qreal zoom)
 {
     return inAvailable(kOuterPosition, outerSizeFor(frame, bars, zoom), available);
@@ -233,17 +285,20 @@ QRect besideMainWindow(const QWidget& main, QSize size)
     };
     const QRect picture = onScreen(Element::Image1);
     const QRect controls = onScreen(Element::Label_Schritt).united(onScreen(Element::Label_Automatik));
-    const QRect outer = verlaufFrame(main.frameGeometry(), picture, controls, main.screen()->availableGeometry(),
+    const QScreen& screen = *main.screen();
+    const QRect outer = verlaufFrame(main.frameGeometry(), picture, controls, screen.availableGeometry(),
                                      size.grownBy(frame));
-    return outer.marginsRemoved(frame);
+    return fitOnDevice(outer.marginsRemoved(frame), frame, screen.availableGeometry(), screen.geometry().topLeft(),
+                       screen.devicePixelRatio());
 }
 
 void resizeOnScreen(QWidget& window, QSize size)
 {
     const QMargins frame = frameOf(window);
-    const QRect outer =
-        inAvailable(window.frameGeometry().topLeft(), size.grownBy(frame), window.screen()->availableGeometry());
-    window.setGeometry(outer.marginsRemoved(frame));
+    const QScreen& screen = *window.screen();
+    const QRect outer = inAvailable(window.frameGeometry().topLeft(), size.grownBy(frame), screen.availableGeometry());
+    window.setGeometry(fitOnDevice(outer.marginsRemoved(frame), frame, screen.availableGeometry(),
+                                   screen.geometry().topLeft(), screen.devicePixelRatio()));
 }
 
 void placeOnScreen(QMainWindow& window, QMargins frame, qreal zoom)
@@ -252,9 +307,11 @@ void placeOnScreen(QMainWindow& window, QMargins frame, qreal zoom)
     // not run yet.
     window.layout()->activate();
     const QSize bars = window.size() - window.centralWidget()->size();
-    const QScreen* screen = QGuiApplication::screenAt(kOuterPosition);
-    const QRect available = (screen != nullptr ? screen : window.screen())->availableGeometry();
-    const QRect client = startFrame(frame, bars, available, zoom).marginsRemoved(frame);
+    const QScreen* at = QGuiApplication::screenAt(kOuterPosition);
+    const QScreen& screen = at != nullptr ? *at : *window.screen();
+    const QRect available = screen.availableGeometry();
+    const QRect client = fitOnDevice(startFrame(frame, bars, available, zoom).marginsRemoved(frame), frame,
+                                     available, screen.geometry().topLeft(), screen.devicePixelRatio());
     if (client != window.geometry()) {
         window.setGeometry(client);
     }
@@ -275,9 +332,11 @@ void followZoom(QMainWindow& window, QMargins frame, qreal zoom, QPoint at)
 {
     window.layout()->activate();
     const QSize bars = window.size() - window.centralWidget()->size();
-    const QRect available = window.screen()->availableGeometry();
+    const QScreen& screen = *window.screen();
+    const QRect available = screen.availableGeometry();
     const QPoint outer = at - QPoint(frame.left(), frame.top());
-    const QRect client = inAvailable(outer, outerSizeFor(frame, bars, zoom), available).marginsRemoved(frame);
+    const QRect client = fitOnDevice(inAvailable(outer, outerSizeFor(frame, bars, zoom), available).marginsRemoved(frame),
+                                     frame, available, screen.geometry().topLeft(), screen.devicePixelRatio());
     if (client != window.geometry()) {
         window.setGeometry(client);
     }

@@ -39,6 +39,19 @@ QSize outerSizeFor(QMargins frame, QSize bars, qreal zoom = 1);
 // left edge.
 QRect inAvailable(QPoint at, QSize size, QRect available);
 
+// The client rectangle `client` of a window framed by `frame`, both in device-independent
+// pixels, made to lie with its frame inside `available` in device pixels too, at `ratio`
+// device pixels per device-independent pixel on a screen whose top-left corner is `origin`
+// (where both kinds of pixels meet). Qt rounds a window's place and its size to device pixels
+// each on its own, and it reports the screen's area and the frame rounded to
+// device-independent pixels, so at a ratio such as 1.25, 1.5 or 1.75 a window that fits in
+// device-independent pixels may end a device pixel beyond the screen. `client` is moved right
+// and down where its frame would begin before `available`, then left and up, and shrunk only
+// where moving is not enough, each by whole device-independent pixels, until it fits for every
+// device rectangle that Qt's rounded figures stand for. At ratio 1 nothing is rounded, and a
+// `client` that fits is left as it is.
+QRect fitOnDevice(QRect client, QMargins frame, QRect available, QPoint origin, qreal ratio);
+
 // The outer rectangle of the window at start, for `frame` and `bars` as in outerSizeFor and
 // on a screen whose free area is `available`: outerSizeFor at kOuterPosition, inside
 // `available` (see inAvailable). On a usual desktop that is kOuterSize at kOuterPosition.
@@ -61,15 +74,18 @@ QRect verlaufFrame(QRect main, QRect picture, QRect controls, QRect available, Q
 // Where a second window of `size` (inside its frame) opens beside the shown main window `main`,
 // inside its frame: as verlaufFrame places it for the picture and the clickable labels as they
 // show on the screen. Before the second window is shown the desktop has not framed it yet; it
-// will frame it as it framed the main window.
+// will frame it as it framed the main window. It lies on the screen in device pixels too (see
+// fitOnDevice).
 QRect besideMainWindow(const QWidget& main, QSize size);
 
 // Gives the shown `window` the size `size` inside its frame, its frame's top-left corner where
-// it is as far as the screen's available area allows (see inAvailable).
+// it is as far as the screen's available area allows (see inAvailable), lying on the screen in
+// device pixels too (see fitOnDevice).
 void resizeOnScreen(QWidget& window, QSize size);
 
 // Gives `window` the start frame (see startFrame) for a desktop frame of `frame`, on the
-// screen at kOuterPosition. `window` must have its central widget and menu bar.
+// screen at kOuterPosition, lying on that screen in device pixels too (see fitOnDevice).
+// `window` must have its central widget and menu bar.
 void placeOnScreen(QMainWindow& window, QMargins frame, qreal zoom = 1);
 
 // The desktop's general font (menus, dialogs, the window "Verlauf") at `prozent` percent.
@@ -77,7 +93,7 @@ QFont desktopFont(double prozent);
 
 // Gives `window`, already placed, the outer size of outerSizeFor at `zoom`, the top-left
 // corner of its client area at `at` where the result stays inside the available area of its
-// screen.
+// screen, in device pixels too (see fitOnDevice).
 void followZoom(QMainWindow& window, QMargins frame, qreal zoom, QPoint at);
 
 // The frame (title bar and borders) that the desktop will draw around `window`, in the

@@ -37,6 +37,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdint>
 #include <exception>
 
@@ -362,9 +363,12 @@ void MainWindow::applyPicture()
         picture->showCanvas();
     } else {
         // Drawn afresh at the zoom's resolution, as the PNG export draws it, so that its edges
-        // stay one device pixel sharp.
+        // stay one device pixel sharp; as many device pixels a side as the view covers, so that
+        // where a zoom that fits the screen gives it a part of a device pixel, no unpainted
+        // column or row shows beside the picture.
         const qreal screenRatio = picture->devicePixelRatioF();
-        QImage drawn = pictureAfterStep(form_.AnzahlSchritte(), screenRatio * zoom / 100);
+        const qreal side = std::ceil(picture->width() * screenRatio);
+        QImage drawn = pictureAfterStep(form_.AnzahlSchritte(), side / kBildSeite);
         drawn.setDevicePixelRatio(screenRatio);
         picture->showImage(std::move(drawn));
     }

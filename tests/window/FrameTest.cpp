@@ -57,6 +57,14 @@ public:
         }
     }
 
+    // The whole screen, in device pixels.
+    QRect screen() const
+    {
+        const Owned<xcb_get_geometry_reply_t> root(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
+        return root ? QRect(0, 0, root->width, root->height) : QRect();
+    }
+
     // The rectangles `frame` has taken since it appeared on the screen, first the one it
     // appeared with; empty if it has not appeared. Reads what has been reported so far.
     std::vector<QRect> shownPlaces(xcb_window_t frame)
@@ -189,6 +197,52 @@ TEST_F(FrameTest, WholeLayoutVisibleAtOnceWithoutScrollBars)
     const QPoint marginEnd = scroll->viewport()->mapToGlobal(QPoint(image->x(), kClientArea.height() - 1));
     ASSERT_TRUE(screen.rect().contains(marginEnd));
     EXPECT_EQ(QColor(screen.pixel(marginEnd)).name(), "#fffbf0") << "window background below the picture";
+}
+
+// At any desktop scale, 125, 150 or 175 % included, where Qt's device-independent pixels fall
+// between device pixels: the frame appears wholly on the screen and stays where it appeared.
+// The places are the window manager's, in device pixels.
+TEST_F(FrameTest, LiesWhollyOnTheScreenAtTheDesktopsScale)
+{
+    EXPECT_EQ(places.size(), 1u) << "the window moved or changed its size after it appeared";
+    const QRect screen = recorder->screen();
+    ASSERT_FALSE(screen.isEmpty());
+    EXPECT_TRUE(screen.contains(outer())) << "the frame lies at " << outer().x() << "," << outer().y() << " "
+                                          << outer().width() << "x" << outer().height() << " on a screen of "
+                                          << screen.width() << "x" << screen.height();
+    // Each frame's edge on the screen, not merely inside it: the desktop drew the frame it said.
+    EXPECT_FALSE(desktopFrame().isNull());
+}
+
+// In full screen the layout takes a zoom that fits the screen, not one of the steps, so the
+// picture's size falls between device pixels at any desktop scale: the screen shows the
+// picture to its last device column and row, with no seam of unpainted pixels beside it.
+TEST_F(FrameTest, FullScreenShowsThePictureWithoutASeam)
+{
+    window().setVollbild(true);
+    const QRect screenArea = window().screen()->geometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window().isFullScreen() && window().geometry() == screenArea; }));
+    QWidget* image = element<QWidget>("Image1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    QApplication::processEvents(); // the scroll area's layout, and the repaint at the new zoom
+
+    const QImage screen = window().screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = screen.devicePixelRatio();
+    // The device pixels the view owns: Qt rounds each of its edges to the nearest device pixel.
+    const QPointF from = QPointF(image->mapToGlobal(QPoint(0, 0))) * ratio;
+    const QPointF to = QPointF(image->mapToGlobal(QPoint(image->width(), image->height()))) * ratio;
+    const QRect touched(QPoint(qRound(from.x()), qRound(from.y())), QPoint(qRound(to.x()) - 1, qRound(to.y()) - 1));
+    ASSERT_TRUE(screen.rect().contains(touched));
+    // Before the first step the picture is its maroon ground alone; the hint at the top may
+    // cover its first rows, so the columns are read below the hint.
+    const QString ground = QColor(128, 0, 0).name();
+    const int below = touched.top() + touched.height() / 4;
+    for (int y = below; y <= touched.bottom(); ++y) {
+        ASSERT_EQ(QColor(screen.pixel(touched.right(), y)).name(), ground) << "last column, row " << y;
+    }
+    for (int x = touched.left(); x <= touched.right(); ++x) {
+        ASSERT_EQ(QColor(screen.pixel(x, touched.bottom())).name(), ground) << "last row, column " << x;
+    }
 }
 
 // openbox's own theme leaves the layout its client area inside 780 x 570.

@@ -48,6 +48,59 @@ TEST(StartFrameTest, GrowsOnlyByWhatTheDesktopsBarsTakeAndThenStaysOnTheScreen)
     }
 }
 
+// At a fractional desktop scale the window lies on the screen in device pixels, whichever way Qt
+// rounds: for each screen of the table above at 125, 150 and 175 %, with the frames of two
+// desktops, the screen's area and the frame as Qt reports them (rounded to device-independent
+// pixels), and the window's place and size mapped back as Qt maps them.
+TEST(StartFrameTest, LiesOnTheScreenInDevicePixelsAtEveryScale)
+{
+    const auto dip = [](int device, qreal ratio) { return qRound(device / ratio); };
+    struct Desktop {
+        const char* name;
+        QMargins frame; // in device pixels, as the window manager draws it
+        int panel;      // a panel at the top, in device pixels
+    };
+    const Desktop desktops[] = {{"openbox's default theme", {1, 20, 1, 5}, 0},
+                                {"4 px borders, 19 px title bar, 24 px panel", {4, 23, 4, 4}, 24},
+                                {"40 px title bar", {1, 42, 1, 5}, 0}};
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)}) {
+        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+            for (const Desktop& d : desktops) {
+                for (const qreal zoom : {1.0, 1.5}) {
+                    SCOPED_TRACE(::testing::Message() << screen.width() << " x " << screen.height() << " at "
+                                                    << ratio * 100 << " %, " << d.name << ", zoom " << zoom);
+                    const QRect native(QPoint(0, d.panel), QSize(screen.width(), screen.height() - d.panel));
+                    const QRect available(dip(native.x(), ratio), dip(native.y(), ratio), dip(native.width(), ratio),
+                                          dip(native.height(), ratio));
+                    const QMargins frame(dip(d.frame.left(), ratio), dip(d.frame.top(), ratio),
+                                         dip(d.frame.right(), ratio), dip(d.frame.bottom(), ratio));
+                    const QSize menuBar(0, 19);
+                    const QRect wanted = startFrame(frame, menuBar, available, zoom).marginsRemoved(frame);
+                    const QRect client = fitOnDevice(wanted, frame, available, QPoint(0, 0), ratio);
+
+                    // Both ways Qt maps a rectangle: its size rounded, or its far edge rounded.
+                    const auto device = [ratio](int n) { return qRound(n * ratio); };
+                    const QPoint at(device(client.x()), device(client.y()));
+                    for (const QSize size : {QSize(device(client.width()), device(client.height())),
+                                             QSize(device(client.x() + client.width()) - at.x(),
+                                                   device(client.y() + client.height()) - at.y())}) {
+                        const QRect outer = QRect(at, size).marginsAdded(d.frame);
+                        EXPECT_TRUE(native.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width()
+                                                            << "x" << outer.height();
+                    }
+                    // Made to fit, not smaller: by a few device-independent pixels at most, for
+                    // what the rounded figures leave open, and not at all where nothing is rounded.
+                    EXPECT_LE(wanted.width() - client.width(), 3);
+                    EXPECT_LE(wanted.height() - client.height(), 3);
+                    if (ratio == 1.0) {
+                        EXPECT_EQ(client, wanted);
+                    }
+                }
+            }
+        }
+    }
+}
+
 // The window "Verlauf" beside the main window where the screen has room, otherwise where it
 // hides the least of the picture, and always on the screen. The main window has 4 px borders
 // and a 19 px title bar; its picture lies 9 px inside the client area, below a 19 px menu bar.
