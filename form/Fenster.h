@@ -2,6 +2,7 @@
 
 #include "form/Tabelle.h"
 #include "form/UserAction.h"
+#include "geometry/Bildform.h"
 #include "geometry/Canvas.h"
 #include "geometry/TColor.h"
 
@@ -149,7 +150,7 @@ inline constexpr std::array<ElementEintrag, 23> kElemente = [] {
     using namespace fenster_detail;
     return std::array<ElementEintrag, 23>{{
         {Client, "Client", Grund, Client, 0, 0, 760, 514, {11, false}, kFarbeGrund, {}, Zugang::Name, kFenstertitel},
-        {Image1, "Image1", Bild, Client, 9, 9, kBildSeite, kBildSeite, {}, clMaroon, {}, Zugang::Name,
+        {Image1, "Image1", Bild, Client, 9, 9, kBildSeite, kBildSeite, {}, kBildGrund, {}, Zugang::Name,
          "Bild der Schneeflocke"},
         {Label_Schritte, "Label_Schritte", Text, Client, 525, 30, kPasst, kH, k16, kFarbeGrund, "Schrittzahl"},
         {Label_Schrittzahl, "Label_Schrittzahl", Text, Client, 525, 54, kPasst, kH, k16Fett, kFarbeGrund, "0",

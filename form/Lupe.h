@@ -111,7 +111,7 @@ inline constexpr std::array<LupenEintrag, 10> kLupenElemente = [] {
     return std::array<LupenEintrag, 10>{{
         {Grund, "Lupe", A::Grund, 0, 0, kLupenClientBreite, kLupenClientHoehe, {11, false}, kFarbeGrund, {},
          B::Schliessen, {Taste::Escape}, kLupenTitel},
-        {Ansicht, "Lupe_Ansicht", A::Ansicht, 8, 8, kLupenSeite, kLupenSeite, {}, clMaroon, {}, B::Keiner, {},
+        {Ansicht, "Lupe_Ansicht", A::Ansicht, 8, 8, kLupenSeite, kLupenSeite, {}, kBildGrund, {}, B::Keiner, {},
          "Lupe: Ausschnitt der Schneeflocke"},
         {Vergroesserung, "Lupe_Vergroesserung", A::Text, 8, 520, kLupenSeite, 24, {16, true}, kFarbeGrund,
          "Vergrößerung: 3^0 = 1-fach"},

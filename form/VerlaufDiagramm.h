@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/Bildform.h"
 #include "geometry/TColor.h"
 
 #include <array>
@@ -22,7 +23,7 @@ namespace zackenstern {
 class Verlauf;
 struct Trennzeichen;
 
-inline constexpr TColor kFlaechenFarbe = clMaroon;
+inline constexpr TColor kFlaechenFarbe = kBildGrund;
 inline constexpr TColor kUmfangFarbe = 0x794E1F; // red 31, green 78, blue 121
 inline constexpr TColor kGrenzFarbe = 0x5A5A5A;  // red, green and blue 90
 inline constexpr TColor kGitterFarbe = 0xDEDEDE; // red, green and blue 222

@@ -13,7 +13,7 @@ namespace zackenstern {
 // its edges drawn, not enlarged. In the window's colours: the same reset and the same polygons
 // of steps 1 .. min(schritt, 6) through the same canvas calls as the window's picture. In the
 // outline form: the outline of step min(schritt, 6) alone, through the centres of its corners'
-// pixels, kUmrissBreite pixels of the picture wide, on kUmrissGrund.
+// pixels, in the outline form's colours and width (kBildformFarben).
 Raster bildNachSchritt(std::uint32_t schritt, double ratio, Bildform form = Bildform::Fenster);
 
 // The resolution of a picture at `ratio`, in pixels per metre: 96 dpi times the ratio, so that

@@ -1,7 +1,7 @@
 #include "geometry/Umriss.h"
 
 #include "geometry/Canvas.h"
-#include "geometry/TColor.h"
+#include "geometry/Bildform.h"
 
 #include <cmath>
 
@@ -41,12 +41,12 @@ Umriss::Umriss(Canvas& canvas) : canvas_(canvas) {}
 
 void Umriss::UmrissZuruecksetzen()
 {
-    canvas_.setFillColor(clMaroon);
-    canvas_.setPenColor(clMaroon);
+    canvas_.setFillColor(kBildGrund);
+    canvas_.setPenColor(kBildGrund);
     canvas_.setPenWidth(1);
     canvas_.rectangle(0, 0, kBildSeite, kBildSeite);
-    canvas_.setPenColor(clCream);
-    canvas_.setFillColor(clCream);
+    canvas_.setPenColor(kBildFigur);
+    canvas_.setFillColor(kBildFigur);
     eckpunkte_.fill(kSpitze);
 }
 

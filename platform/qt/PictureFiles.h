@@ -20,9 +20,8 @@ namespace zackenstern {
 QImage pictureAfterStep(std::uint32_t step, qreal ratio, Bildform form = Bildform::Fenster);
 
 // The figure whose outline runs through `ecken` (a corner is the centre of its pixel of the
-// kBildSeite picture) as vectors, scaled into the square `wo`: cream on maroon, or in the
-// outline form the outline alone (kUmrissLinie, kUmrissBreite pixels of the picture wide) on
-// kUmrissGrund. The painter's pen, brush and render hints are left as they were.
+// kBildSeite picture) as vectors, scaled into the square `wo`: in the colours of
+// `form` (kBildformFarben): cream on maroon, or the outline alone. The painter's pen, brush and render hints are left as they were.
 void bildZeichnen(QPainter& painter, std::span<const TPoint> ecken, Bildform form, const QRectF& wo);
 
 // The magnifier's view `bild` (lupenBild), its kLupenSeite units scaled into the square `wo`, as
