@@ -110,7 +110,7 @@ std::string aufbauJson()
         if (m.kuerzel.taste != Taste::Keine) {
             kuerzelJson(json, m.kuerzel);
             const TastenName& taste = kTastenNamen[static_cast<std::size_t>(m.kuerzel.taste)];
-            json.feld("gezeigt").text(m.kuerzelGezeigt ? taste.gezeigt : "").roh(",");
+            json.feld("tasteGezeigt").text(m.kuerzelGezeigt ? taste.gezeigt : "").roh(",");
         }
         json.feld("auchTasten").roh("[");
         bool erste = true;

@@ -67,10 +67,11 @@ export class Menueleiste {
         text.className = 'text';
         text.textContent = eintrag.text;
         knopf.append(text);
-        if (eintrag.gezeigt) {
+        // The shortcut as the menu shows it beside the entry, where it shows one.
+        if (eintrag.tasteGezeigt) {
           const taste = document.createElement('span');
           taste.className = 'taste';
-          taste.textContent = tastenText(eintrag.strg && aufbau.strg, eintrag.gezeigt);
+          taste.textContent = tastenText(eintrag.strg && aufbau.strg, eintrag.tasteGezeigt);
           knopf.append(taste);
         }
         const liste = listen.get(eintrag.menue);
