@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Bedienung.h"
 #include "form/Lupe.h"
 #include "form/TForm1.h"
 #include "form/VerlaufDiagramm.h"
@@ -29,6 +30,9 @@ struct WebProgram {
     WebTimer timer1;
     WebEventPump events;
     TForm1 form{umriss, kennzahlen, timer1, events};
+    // The view and the input rules: every command, key, wheel turn and pointer event of the
+    // page goes through here.
+    Bedienung bedienung{form, Oberflaeche::Seite};
     // The magnifier, which follows the form, and the view the page was last given
     // (zs_lupe_bild): the page draws the outline from `lupenUmriss`.
     Lupe lupe{form};
@@ -39,16 +43,19 @@ struct WebProgram {
 // The texts the page reads from the engine, as JSON (UTF-8).
 //
 // The window's description (form/Fenster.h): every element with its place, look, text and
-// accessible name, the menus with their shortcuts, the colours and fonts; the clickable labels
-// with the action a click performs, the user actions by name, the picture's side, the number of
-// outline entries and the timer's interval; the worksheet's texts and the printed picture's
+// accessible name, the menus with their shortcuts and whether they have a check mark, the
+// colours and fonts; the clickable labels by number; the names of the commands, the Auftrag
+// values, the secondary windows, the kinds of pointer and the keys (as the web names them), each
+// list in the order of its numbers; the picture's side, the number of outline entries and the
+// timer's interval; the worksheet's texts and the printed picture's
 // forms, each with its choice's name and text and its colours; the history's column titles
 // ("kopf"); the window "Verlauf" with its names, texts and sizes; the picture's kinds of file,
 // each with its text, resolution, suffix and form. Colours are TColor numbers.
 std::string aufbauJson();
 // The form's state after a handler: every label's caption, visibility, accessible name and
 // (for the clickable labels) colour, the instruction panel, the step count, whether Timer1
-// runs, and the picture's description.
+// runs, the picture's description, the view (its zoom step, full screen and which secondary
+// windows are open) and every menu entry's state (MenueZustand) by the entry's name.
 std::string zustandJson(const WebProgram& program);
 // The worksheet to print: its heading, the six figures as the window shows them (title, text,
 // and the panel they stand on), the outline's corners as an SVG polygon's points in the

@@ -678,6 +678,21 @@ const described = [
     ],
   },
   {
+    // Chromium's notch is 100 pixels: half of one is half a turn, kept until the other half.
+    name: 'the wheel keeps the turn not yet taken as a step, as the window does',
+    engines: ['chromium', 'firefox'], // WebKitGTK's WebDriver turns the wheel without the held keys
+    steps: [
+      wheel('Image1', -50),
+      zoomed('half a notch up', 100),
+      wheel('Image1', -50),
+      zoomed('the other half up', 125),
+      wheel('Image1', 50),
+      zoomed('half a notch down', 125),
+      wheel('Image1', 50),
+      zoomed('the other half down', 100),
+    ],
+  },
+  {
     name: 'full screen fills the screen and Esc keeps the lesson',
     steps: [
       click('Label_Schritt'),

@@ -4,6 +4,7 @@
 // here: this file only knows how an element of each kind is made on a page.
 
 import { Bild, cssFarbe } from './bild.js';
+import { Menueleiste } from './menueleiste.js';
 
 // The element of each kind. A label whose text the form writes is an <output>, a live region
 // where the description says that its changes are announced.
@@ -83,41 +84,26 @@ export function platzieren(element, eintrag) {
   }
 }
 
-// The shortcut a key event is, as tastenSchluessel names it: its key, with Ctrl where it was
-// held, and no other modifier but a Shift that some keyboards need for the symbol ("+" on a US
-// keyboard); null for any other.
-export function kuerzelVon(ereignis) {
-  const symbol = /^[^\p{L}\p{N}\s]$/u.test(ereignis.key);
-  if ((ereignis.shiftKey && !symbol) || ereignis.altKey || ereignis.metaKey) {
-    return null;
-  }
-  return tastenSchluessel(ereignis.key, ereignis.ctrlKey);
-}
-
-// A shortcut as aria-keyshortcuts names it ("Control+S"), or as a menu shows it.
-function tastenText(strg, taste) {
-  return strg ? `${strg}+${taste}` : taste;
-}
-
 export class Ansicht {
   // Builds the window's elements into `wurzel` from the template and the engine's description
   // `aufbau` (Motor.aufbau); `zustand` is the form's state (Motor.zustand), which names the
   // labels whose text the form writes.
-  // `regeln` gives the zoom's rules (Motor.passenderZoom).
-  constructor(wurzel, aufbau, zustand, regeln) {
+  // `regeln` gives the zoom's rules (Motor.passenderZoom); `beimBefehl(befehl)` runs a menu
+  // entry's command (see Menueleiste).
+  constructor(wurzel, aufbau, zustand, regeln, beimBefehl) {
     this.aufbau = aufbau;
     this.regeln = regeln;
-    // The user's zoom step in percent, and whether the page fills the screen (full screen).
-    this.zoom = aufbau.zoomStart;
-    this.vollbild = false;
+    // The view as last shown (Motor.zustand().ansicht), which the engine owns: the zoom step
+    // and whether the page fills the screen.
+    this.sicht = zustand.ansicht;
     // What else is laid out afresh with the window (a panel over it), after it.
     this.beimEinpassen = [];
     const vorlage = document.getElementById('Vorlage').content.cloneNode(true);
     this.form1 = vorlage.querySelector('.form');
     this.form1.id = aufbau.form;
-    this.menueleiste = vorlage.querySelector('.menueleiste');
-    this.menueleiste.id = aufbau.menueleiste;
-    this.menueleiste.setAttribute('aria-label', aufbau.menueleisteZugang);
+    const leiste = vorlage.querySelector('.menueleiste');
+    leiste.id = aufbau.menueleiste;
+    leiste.setAttribute('aria-label', aufbau.menueleisteZugang);
     const stil = document.documentElement.style;
     stil.setProperty('--grund', cssFarbe(aufbau.farben.grund));
     stil.setProperty('--panel', cssFarbe(aufbau.farben.panel));
@@ -153,105 +139,15 @@ export class Ansicht {
     bild.after(this.bildBeschreibung);
     bild.setAttribute('aria-describedby', this.bildBeschreibung.id);
 
-    this.menuesBauen(this.menueleiste);
+    this.menueleiste = new Menueleiste(leiste, aufbau, zustand.menues, beimBefehl);
     wurzel.append(vorlage);
     // A new device pixel ratio lays out everything afresh, so that every canvas follows it.
     this.bild = new Bild(bild, aufbau.bildSeite, () => this.einpassen());
     this.einpassen();
   }
 
-  // The menu bar from aufbau.menues: a menu is a button with its list, a command on the bar a
-  // button. Entries the page lacks (fehltImBrowser) are left out. Each entry carries its command
-  // (data-befehl) and, where it runs a handler of the form, the action (data-aktion).
-  menuesBauen(leiste) {
-    this.tasten = new Map(); // shortcut (see tastenSchluessel) -> menu entry element
-    this.eintraege = new Map(); // menu entry element -> its description (aufbau.menues)
-    const listen = new Map(); // menu name -> its list
-    const aktionName = Object.fromEntries(Object.entries(this.aufbau.aktionen).map(([n, a]) => [a, n]));
-    for (const eintrag of this.aufbau.menues) {
-      if (eintrag.fehltImBrowser) {
-        continue;
-      }
-      const knopf = document.createElement('button');
-      knopf.type = 'button';
-      knopf.id = eintrag.name;
-      knopf.setAttribute('role', 'menuitem');
-      knopf.dataset.befehl = eintrag.befehl;
-      if (eintrag.aktion !== undefined) {
-        knopf.dataset.aktion = aktionName[eintrag.aktion];
-      }
-      if (eintrag.befehl === 'Menue') {
-        const liste = document.createElement('div');
-        liste.className = 'liste';
-        // A menu's list is named after the menu, without its number: MainMenu_Info0 has the
-        // list MainMenu_InfoListe.
-        liste.id = `${eintrag.name.replace(/\d+$/, '')}Liste`;
-        liste.setAttribute('role', 'menu');
-        liste.setAttribute('aria-label', eintrag.text);
-        liste.hidden = true;
-        knopf.textContent = eintrag.text;
-        knopf.setAttribute('aria-haspopup', 'menu');
-        knopf.setAttribute('aria-expanded', 'false');
-        knopf.setAttribute('aria-controls', liste.id);
-        const menu = document.createElement('div');
-        menu.className = 'menu';
-        menu.append(knopf, liste);
-        leiste.append(menu);
-        listen.set(eintrag.name, liste);
-        continue;
-      }
-      this.eintraege.set(knopf, eintrag);
-      const tasten = eintrag.taste ? [eintrag, ...eintrag.auchTasten] : eintrag.auchTasten;
-      if (tasten.length > 0) {
-        knopf.setAttribute('aria-keyshortcuts',
-                           tasten.map((k) => tastenText(k.strg && 'Control', k.aria)).join(' '));
-      }
-      for (const k of tasten) {
-        this.tasten.set(tastenSchluessel(k.taste, k.strg), knopf);
-      }
-      if (eintrag.umschalter) {
-        knopf.setAttribute('role', 'menuitemcheckbox');
-        knopf.setAttribute('aria-checked', 'false');
-      }
-      if (eintrag.menue) {
-        const text = document.createElement('span');
-        text.className = 'text';
-        text.textContent = eintrag.text;
-        knopf.append(text);
-        if (eintrag.gezeigt) {
-          const taste = document.createElement('span');
-          taste.className = 'taste';
-          taste.textContent = tastenText(eintrag.strg && this.aufbau.strg, eintrag.gezeigt);
-          knopf.append(taste);
-        }
-        const liste = listen.get(eintrag.menue);
-        if (eintrag.trennerDavor) {
-          const trenner = document.createElement('div');
-          trenner.className = 'trenner';
-          trenner.setAttribute('role', 'separator');
-          liste.append(trenner);
-        }
-        liste.append(knopf);
-      } else {
-        knopf.textContent = eintrag.text;
-        leiste.append(knopf);
-      }
-    }
-  }
-
-  // The menu entry whose shortcut the key event is: its key, with Ctrl where the shortcut has
-  // it, and no other modifier but a Shift that some keyboards need for the symbol ("+" on a US
-  // keyboard). An entry that acts only while the instruction panel is hidden does not take the
-  // key while it is shown. A disabled entry is returned too: the caller does nothing with it.
-  kuerzel(ereignis) {
-    const knopf = this.tasten.get(kuerzelVon(ereignis));
-    if (!knopf || (this.eintraege.get(knopf).nurOhneAnleitung && !this.panelAnleitung.hidden)) {
-      return null;
-    }
-    return knopf;
-  }
-
-  // Shows the form's state (Motor.zustand) and draws the picture's new records.
+  // Shows the form's state (Motor.zustand): its labels, the menu entries and the view, and
+  // draws the picture's new records.
   anzeigen(zustand, zeichnung) {
     for (const [name, label] of Object.entries(zustand.labels)) {
       const element = this.labels.get(name);
@@ -269,17 +165,14 @@ export class Ansicht {
       }
     }
     this.panelAnleitung.hidden = !zustand.Panel_Anleitung;
-    // Menu entries that follow a label: enabled while it is shown, or with its text.
-    for (const [knopf, eintrag] of this.eintraege) {
-      if (eintrag.aktivMitLabel) {
-        knopf.disabled = !zustand.labels[eintrag.aktivMitLabel].sichtbar;
-      }
-      if (eintrag.textVomLabel) {
-        knopf.querySelector('.text').textContent = zustand.labels[eintrag.textVomLabel].text;
-      }
-    }
+    this.menueleiste.anzeigen(zustand.menues);
     this.bildBeschreibung.textContent = zustand.bild;
     this.bild.zeichnen(zeichnung);
+    const vorher = this.sicht;
+    this.sicht = zustand.ansicht;
+    if (this.sicht.stufe !== vorher.stufe || this.sicht.vollbild !== vorher.vollbild) {
+      this.einpassen();
+    }
   }
 
   // The whole layout at the largest size that fits the viewport, times the user's zoom step;
@@ -288,9 +181,9 @@ export class Ansicht {
   // The viewport is the layout viewport (innerWidth), which on a phone or tablet stays the
   // screen's width because the page's meta viewport does not let it widen to the content.
   einpassen() {
-    this.form1.classList.toggle('vollbild', this.vollbild);
+    this.form1.classList.toggle('vollbild', this.sicht.vollbild);
     const client = this.aufbau.elemente.find((e) => e.eltern === e.name);
-    const menueleiste = this.vollbild ? 0 : parseFloat(getComputedStyle(this.form1).getPropertyValue('--menueleiste'));
+    const menueleiste = this.sicht.vollbild ? 0 : parseFloat(getComputedStyle(this.form1).getPropertyValue('--menueleiste'));
     this.massstab = this.massstabFuer(client.breite, client.hoehe + menueleiste);
     this.form1.style.zoom = String(this.massstab);
     document.documentElement.style.setProperty('--massstab', String(this.massstab));
@@ -312,39 +205,11 @@ export class Ansicht {
 
   // The user's zoom step as a factor: none in full screen, which shows the size that fits.
   get zoomFaktor() {
-    return this.vollbild ? 1 : this.zoom / 100;
-  }
-
-  // The user's zoom step, in percent, and whether the page fills the screen.
-  zoomSetzen(zoom) {
-    this.zoom = zoom;
-    this.einpassen();
-  }
-
-  // The menu bar's entry for a command (Motor.aufbau.menues[].befehl).
-  befehlEintrag(befehl) {
-    return this.menueleiste.querySelector(`[data-befehl="${befehl}"]`);
-  }
-
-  vollbildSetzen(vollbild) {
-    this.vollbild = vollbild;
-    for (const [knopf, eintrag] of this.eintraege) {
-      if (eintrag.umschalter) {
-        knopf.setAttribute('aria-checked', String(vollbild));
-      }
-      if (eintrag.nurImFenster) {
-        knopf.disabled = vollbild;
-      }
-    }
-    this.einpassen();
+    return this.sicht.vollbild ? 1 : this.sicht.stufe / 100;
   }
 
   abbauen() {
     this.bild.abbauen();
     this.form1.remove();
   }
-}
-
-function tastenSchluessel(taste, strg) {
-  return `${strg ? 'Strg+' : ''}${taste.length === 1 ? taste.toLowerCase() : taste}`;
 }

@@ -5,7 +5,7 @@
 // rule, text, place or colour is written here: this file only knows how an element of each
 // kind is made and how the outline is drawn.
 
-import { kuerzelVon, platzieren } from './ansicht.js';
+import { platzieren } from './ansicht.js';
 import { cssFarbe } from './bild.js';
 import { herunterladen } from './speichern.js';
 
@@ -104,7 +104,6 @@ export class Lupenfenster {
     this.form.style.setProperty('--client-hoehe', `${this.aufbau.hoehe}px`);
 
     this.elemente = [];
-    this.tasten = new Map(); // shortcut (kuerzelVon) -> element description
     for (const eintrag of this.aufbau.elemente) {
       const element = lupenElement(eintrag, this.aufbau);
       (this.elemente[0] ?? this.form).append(element);
@@ -121,7 +120,6 @@ export class Lupenfenster {
         ausloeser.addEventListener('click', () => this.befehl(eintrag));
       }
       if (eintrag.taste) {
-        this.tasten.set(kuerzelVon({ key: eintrag.taste, ctrlKey: eintrag.strg }), eintrag);
         ausloeser.setAttribute('aria-keyshortcuts', `${eintrag.strg ? 'Control+' : ''}${eintrag.aria}`);
       }
     }
@@ -157,13 +155,16 @@ export class Lupenfenster {
       const r = this.canvas.getBoundingClientRect();
       this.behandeln(() => motor.lupeInAnsicht(ereignis.clientX - r.left, ereignis.clientY - r.top, r.width));
     });
-    // A click in the main picture sets the centre and opens the panel.
+    // A click in the main picture sets the centre, and the engine opens the panel where it is
+    // closed.
     const bild = ansicht.bild.canvas;
     bild.classList.add('zielbar');
     bild.addEventListener('click', (ereignis) => {
       const r = bild.getBoundingClientRect();
-      this.behandeln(() => motor.lupeImBild(ereignis.clientX - r.left, ereignis.clientY - r.top, r.width));
-      this.oeffnen();
+      this.behandeln(() => {
+        const ergebnis = motor.lupeImBild(ereignis.clientX - r.left, ereignis.clientY - r.top, r.width);
+        return ergebnis.fehler ? ergebnis : motor.bildKlick();
+      });
     });
 
     this.bilddialog = bilddialog;
@@ -171,18 +172,25 @@ export class Lupenfenster {
     ansicht.beimEinpassen.push(() => this.einpassen());
   }
 
-  oeffnen() {
-    if (!this.offen) {
+  // Shows the panel where the engine's view has it open (Motor.zustand().ansicht.offen), and
+  // hides it where not, the focus back where it was before.
+  sichtbarSetzen(offen) {
+    if (offen && !this.offen) {
       this.offen = true;
       this.zurueck = document.activeElement;
       this.fenster.hidden = false;
       this.einpassen();
-      this.anzeigen();
+    } else if (!offen && this.offen) {
+      this.#schliessen();
     }
+  }
+
+  // Brings the open panel to the front: it takes the focus.
+  zeigen() {
     this.fenster.focus();
   }
 
-  schliessen() {
+  #schliessen() {
     this.offen = false;
     this.fenster.hidden = true;
     if (this.zurueck?.isConnected) {
@@ -193,26 +201,28 @@ export class Lupenfenster {
   }
 
   // What a button, a choice or a key of the element `eintrag` does: the engine's Lupe carries
-  // out its actions; closing and saving are the panel's own.
+  // out its actions; closing is reported to the engine's view, saving is the panel's own.
   befehl(eintrag) {
     if (eintrag.aktion) {
       this.behandeln(() => this.motor.lupeBefehl(eintrag, this.geraetepixel));
     } else if (eintrag.befehl === 'Schliessen') {
-      this.schliessen();
+      this.behandeln(() => this.motor.geschlossen('Lupe'));
     } else if (eintrag.befehl === 'BildSpeichern') {
       this.speichern();
     }
   }
 
-  // The key event `ereignis` where it is the shortcut of an element of the open panel that can
-  // act: carried out and held back from the browser. Returns whether it was one.
-  taste(ereignis) {
-    const eintrag = this.offen ? this.tasten.get(kuerzelVon(ereignis)) : undefined;
-    if (!eintrag) {
+  // The key `druck` (eingabe.js tastendruck) of the key event `ereignis` where the engine
+  // finds it the shortcut of an element of the open panel: carried out where that can act, and
+  // held back from the browser. Returns whether it was one.
+  taste(druck, ereignis) {
+    const nummer = this.offen ? this.motor.lupeTaste(druck) : -1;
+    if (nummer < 0) {
       return false;
     }
     ereignis.preventDefault();
-    const element = this.elemente[this.aufbau.elemente.indexOf(eintrag)];
+    const eintrag = this.aufbau.elemente[nummer];
+    const element = this.elemente[nummer];
     if (!element.disabled) {
       this.befehl(eintrag);
     }

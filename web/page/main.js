@@ -1,31 +1,52 @@
 // The page's program: starts the engine, builds the window's elements, passes every event to
-// the form and shows the form's state after each handler. What a step, the automatic mode or
-// the instruction panel does is decided by the engine alone.
+// the engine in the form's own words (eingabe.js) and shows the form's state after each handler,
+// then carries out what the engine leaves to the page (its Auftrag). What a step, the automatic
+// mode, the instruction panel, a key, the wheel or a click does is decided by the engine alone.
 
 import { Ansicht } from './ansicht.js';
 import { Arbeitsblatt } from './blatt.js';
+import { achtelGrad, tastendruck, zeigerArt } from './eingabe.js';
 import { Lupenfenster } from './lupe.js';
 import { Motor } from './motor.js';
 import { offlineEinrichten } from './offline.js';
 import { Bilddialog, herunterladen, zeilenKopieren } from './speichern.js';
 import { Uhr } from './uhr.js';
 import { VerlaufTafel } from './verlauf.js';
+import { Vollbild } from './vollbild.js';
 import { Wahldialog } from './wahl.js';
 
 let motor = null;
 let ansicht = null;
 let lupe = null; // the magnifier's panel
-let unterZeiger = null; // the clickable label (table entry) under a mouse or pen, if any
-let offenesMenu = null; // the menu-bar button whose list is open
+let unterZeiger = null; // {label, art}: the clickable label (table entry) under a pointer, if any
 let blatt = null; // the worksheet for printing
-let radRest = 0; // the wheel's turn with Ctrl not yet taken as a zoom step
-let hinweisUhr = 0; // the timeout that fades the full-screen hint
 let verlauf = null; // the panel "Verlauf"
 let bilddialog = null; // the choice of the picture's file
+let vollbild = null; // the browser's full screen
 
 const uhr = new Uhr(() => behandeln(() => motor.tick()));
 const fehlerDialog = document.getElementById('Fehlermeldung');
 let druckWahl = null; // the print dialog's choice of the picture's form
+
+// What the page does for each Auftrag the engine names (Motor.aufbau.auftraege): checked
+// against the engine's list at start, so that an Auftrag without its handler fails at once.
+const kAuftraege = {
+  Keiner: () => {},
+  VerlaufZeigen: () => verlauf.zeigen(),
+  LupeZeigen: () => lupe.zeigen(),
+  BildSpeichern: () => bilddialog.speichern(),
+  Drucken: () => druckDialogOeffnen(),
+  // The page has no entry of its own for it: its print dialog saves the worksheet as PDF.
+  PdfSpeichern: () => druckDialogOeffnen(),
+  Beenden: () => programmBeenden(),
+};
+
+function auftraegePruefen(auftraege) {
+  const fehlend = auftraege.filter((name) => !(name in kAuftraege));
+  if (fehlend.length > 0) {
+    throw new Error(`kein Handler für ${fehlend.join(', ')}`);
+  }
+}
 
 // The browser's separators for its language, as the engine's raw settings: null where they
 // cannot be read, "" where the language writes none. The engine decides what is usable.
@@ -46,30 +67,44 @@ function trennzeichenSetzen() {
   motor.trennzeichen(browserTrennzeichen);
 }
 
-// Runs one handler as the desktop's event loop does: then the page shows the form's state, and
-// a failure is shown in a dialog while the page carries on.
+// Runs one handler of the engine as the desktop's event loop does: then the page shows the
+// form's state, a failure is shown in a dialog while the page carries on, and the page carries
+// out the handler's Auftrag. Returns the handler's Ergebnis (Motor), or nothing while no program
+// runs.
 function behandeln(handler) {
   if (!motor?.laeuft) {
-    return;
+    return undefined;
   }
   trennzeichenSetzen();
-  const fehler = handler();
+  const ergebnis = handler();
   anzeigen();
-  if (fehler) {
-    fehlerZeigen(fehler);
+  if (ergebnis.fehler) {
+    fehlerZeigen(ergebnis.fehler);
   }
+  kAuftraege[ergebnis.auftrag]();
+  return ergebnis;
 }
 
+// The one apply function: the form's state, the view and the menu entries on the window, the
+// browser's full screen asked for where the view differs, and the panels as the view has them.
 function anzeigen() {
   for (;;) {
-    ansicht.anzeigen(motor.zustand(), motor.zeichnung());
+    let zustand = motor.zustand();
+    const imBrowser = vollbild.abgleichen(zustand.ansicht.vollbild);
+    if (imBrowser !== null) {
+      motor.vollbildGemeldet(imBrowser);
+      zustand = motor.zustand();
+    }
+    ansicht.anzeigen(zustand, motor.zeichnung());
+    verlauf.sichtbarSetzen(zustand.ansicht.offen.Verlauf);
+    lupe.sichtbarSetzen(zustand.ansicht.offen.Lupe);
     // A label hidden under the pointer has lost it, as the desktop reports to the form.
-    const verdeckt = ansicht.klickLabels.find(([label, element]) => element.hidden && label === unterZeiger);
+    const verdeckt = ansicht.klickLabels.find(([label, element]) => element.hidden && label === unterZeiger?.label);
     if (!verdeckt) {
       break;
     }
+    motor.zeiger(verdeckt[0], unterZeiger.art, false);
     unterZeiger = null;
-    motor.maus(verdeckt[0], false);
   }
   verlauf.anzeigen();
   lupe.anzeigen();
@@ -93,12 +128,14 @@ function programmStarten() {
   hinweisZeigen('');
   uhr.neueGeneration();
   const fehler = motor.start();
-  ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau, motor.zustand(), motor);
+  motor.vollbildGemeldet(vollbild.imBrowser);
+  ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau, motor.zustand(), motor,
+                        (befehl) => behandeln(() => motor.befehl(befehl)));
   lupe = new Lupenfenster(document.getElementById('Seite'), motor, ansicht, behandeln, bilddialog);
   // The panel "Verlauf" follows the zoom step, whenever the window is laid out afresh.
   ansicht.beimEinpassen.push(() => verlauf.zoomSetzen(ansicht.zoomFaktor));
-  ansicht.vollbildSetzen(Boolean(document.fullscreenElement));
-  elementeVerbinden();
+  verlauf.zoomSetzen(ansicht.zoomFaktor);
+  klickLabelsVerbinden();
   anzeigen();
   if (fehler) {
     fehlerZeigen(fehler);
@@ -110,7 +147,7 @@ function programmStarten() {
 // "beenden": a page cannot close a tab the user opened, so the program ends in the page: the
 // timer stops, the elements go, and a notice offers to start again.
 function programmBeenden() {
-  menuSchliessen();
+  ansicht.menueleiste.schliessen();
   motor.ende();
   verlauf.zuruecksetzen();
   uhr.neueGeneration();
@@ -121,93 +158,6 @@ function programmBeenden() {
   unterZeiger = null;
   hinweisZeigen('Beendet');
   document.getElementById('NeuStarten').focus();
-}
-
-function menuSchliessen(fokusZurueck = false) {
-  if (!offenesMenu) {
-    return;
-  }
-  offenesMenu.setAttribute('aria-expanded', 'false');
-  document.getElementById(offenesMenu.getAttribute('aria-controls')).hidden = true;
-  if (fokusZurueck) {
-    offenesMenu.focus();
-  }
-  offenesMenu = null;
-}
-
-function menuOeffnen(knopf) {
-  menuSchliessen();
-  offenesMenu = knopf;
-  knopf.setAttribute('aria-expanded', 'true');
-  document.getElementById(knopf.getAttribute('aria-controls')).hidden = false;
-}
-
-// Focuses the enabled entry of the open menu `schritte` after the focused one, going round;
-// where none of its entries has the focus, the first, or the last for a step back. A menu
-// without an enabled entry focuses its button.
-function menuEintragFokussieren(schritte) {
-  const liste = document.getElementById(offenesMenu.getAttribute('aria-controls'));
-  const eintraege = [...liste.querySelectorAll('[role^=menuitem]:not(:disabled)')];
-  const jetzt = eintraege.indexOf(document.activeElement);
-  const neu = jetzt < 0 ? (schritte < 0 ? eintraege.length - 1 : 0) : jetzt + schritte;
-  (eintraege[(neu + eintraege.length) % eintraege.length] ?? offenesMenu).focus();
-}
-
-// While a menu is open, the arrow and paging keys are the menu's, as in a desktop menu bar,
-// wherever the focus is: Up and Down move within the list, Left and Right open the menu
-// before or after it on the bar; the others do nothing.
-const kMenueTasten = new Set(['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End']);
-
-function menuTaste(ereignis) {
-  ereignis.preventDefault();
-  const senkrecht = { ArrowDown: 1, ArrowUp: -1 }[ereignis.key];
-  const waagrecht = { ArrowRight: 1, ArrowLeft: -1 }[ereignis.key];
-  if (senkrecht) {
-    menuEintragFokussieren(senkrecht);
-  } else if (waagrecht) {
-    const menues = [...ansicht.menueleiste.querySelectorAll('[aria-haspopup]')];
-    menuOeffnen(menues[(menues.indexOf(offenesMenu) + waagrecht + menues.length) % menues.length]);
-    menuEintragFokussieren(0);
-  }
-}
-
-// A menu entry's command, by its data-befehl (see Ansicht.menuesBauen).
-function menuEintrag(eintrag) {
-  menuSchliessen();
-  if (eintrag.dataset.aktion) {
-    behandeln(() => motor.aktion(eintrag.dataset.aktion));
-    return;
-  }
-  switch (eintrag.dataset.befehl) {
-  case 'Beenden':
-    programmBeenden();
-    break;
-  case 'Verlauf':
-    trennzeichenSetzen();
-    verlauf.oeffnen();
-    break;
-  case 'BildSpeichern':
-    bilddialog.speichern();
-    break;
-  case 'Drucken':
-    druckDialogOeffnen();
-    break;
-  case 'Lupe':
-    lupe.oeffnen();
-    break;
-  case 'Groesser':
-    ansicht.zoomSetzen(motor.groessereStufe(ansicht.zoom));
-    break;
-  case 'Kleiner':
-    ansicht.zoomSetzen(motor.kleinereStufe(ansicht.zoom));
-    break;
-  case 'Originalgroesse':
-    ansicht.zoomSetzen(motor.aufbau.zoomStart);
-    break;
-  case 'Vollbild':
-    vollbildUmschalten();
-    break;
-  }
 }
 
 // The panel's buttons: "Kopieren" and "Als CSV speichern …", in the order of the description.
@@ -234,121 +184,14 @@ async function druckDialogOeffnen() {
   }
 }
 
-// Full screen through the browser: the page follows 'fullscreenchange' (vollbildGeaendert),
-// whoever starts or ends it.
-function vollbildUmschalten() {
-  if (document.fullscreenElement) {
-    document.exitFullscreen().catch(() => {});
-  } else {
-    document.documentElement.requestFullscreen({ navigationUI: 'hide' }).catch((fehler) => {
-      console.warn('Vollbild:', fehler.message);
-    });
-  }
-}
-
-// The full-screen hint as the desktop draws it: its font and spacing scaled with the layout
-// (--massstab), on the panel colour with a panel's bevel, fading out after its time.
-function vollbildHinweisBauen(hinweis, aufbau) {
-  hinweis.textContent = aufbau.vollbildHinweis;
-  hinweis.style.setProperty('--hinweis-schrift', `${aufbau.vollbildHinweisSchrift.pixel}px`);
-  hinweis.style.setProperty('--hinweis-gewicht', aufbau.vollbildHinweisSchrift.fett ? 'bold' : 'normal');
-  hinweis.style.setProperty('--hinweis-abstand', `${aufbau.vollbildHinweisAbstand}px`);
-  hinweis.style.setProperty('--hinweis-vergehen', `${aufbau.vollbildHinweisVergehenMs}ms`);
-}
-
-function vollbildGeaendert() {
-  const vollbild = Boolean(document.fullscreenElement);
-  ansicht?.vollbildSetzen(vollbild);
-  const hinweis = document.getElementById('VollbildHinweis');
-  clearTimeout(hinweisUhr);
-  hinweis.classList.remove('verblasst');
-  hinweis.hidden = !vollbild;
-  if (vollbild) {
-    hinweisUhr = setTimeout(() => hinweis.classList.add('verblasst'), motor.aufbau.vollbildHinweisMs);
-  }
-}
-
-// Ctrl with the wheel zooms by the steps, a step for each notch (or as much turn on a touch
-// pad), through the entries "Größer" and "Kleiner": while they are disabled it does nothing.
-// The browser's own zoom is held back only then.
-function rad(ereignis) {
-  if (!ereignis.ctrlKey || !ansicht) {
+// The wheel, over the window or a panel: the engine zooms with Ctrl, a step for each notch, and
+// where it took the turn so the browser's own zoom or scrolling is held back.
+function radGedreht(ereignis) {
+  if (!ansicht) {
     return;
   }
-  ereignis.preventDefault();
-  const kNotch = 50; // pixels; a wheel's notch is at least this
-  radRest += ereignis.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? ereignis.deltaY : Math.sign(ereignis.deltaY) * kNotch;
-  if (Math.abs(radRest) >= kNotch) {
-    const eintrag = ansicht.befehlEintrag(radRest < 0 ? 'Groesser' : 'Kleiner');
-    radRest = 0;
-    if (!eintrag.disabled) {
-      menuEintrag(eintrag);
-    }
-  }
-}
-
-function elementeVerbinden() {
-  // A mouse's click on the menu bar leaves the focus where it was, as a desktop menu does, so
-  // that Space still does a step after "Anleitung" was clicked; Tab still reaches the menus.
-  ansicht.menueleiste.addEventListener('mousedown', (ereignis) => ereignis.preventDefault());
-  for (const knopf of ansicht.menueleiste.querySelectorAll('[aria-haspopup]')) {
-    knopf.addEventListener('click', () => (offenesMenu === knopf ? menuSchliessen() : menuOeffnen(knopf)));
-    // With a list open, pointing at another menu opens that one, as in a desktop menu bar.
-    knopf.addEventListener('pointerenter', () => offenesMenu && offenesMenu !== knopf && menuOeffnen(knopf));
-    knopf.addEventListener('keydown', (ereignis) => {
-      if (ereignis.key === 'ArrowDown') {
-        ereignis.preventDefault();
-        menuOeffnen(knopf);
-        menuEintragFokussieren(0);
-      }
-    });
-  }
-  for (const eintrag of ansicht.menueleiste.querySelectorAll('[role^=menuitem]:not([aria-haspopup])')) {
-    if (eintrag.dataset.aktion && !(eintrag.dataset.aktion in motor.aufbau.aktionen)) {
-      throw new Error(`unbekannte Aktion ${eintrag.dataset.aktion}`);
-    }
-    eintrag.addEventListener('click', () => menuEintrag(eintrag));
-  }
-
-  for (const [label, element] of ansicht.klickLabels) {
-    const klick = () => behandeln(() => motor.klick(label));
-    // A mouse's click leaves the focus where it was, so that Space still does a step after
-    // a click on "Automatik aus"; Tab still reaches the label.
-    element.addEventListener('mousedown', (ereignis) => ereignis.preventDefault());
-    element.addEventListener('click', (ereignis) => {
-      // As on the desktop, the second press of a double click is not a click.
-      if (ereignis.detail > 1 && ereignis.detail % 2 === 0) {
-        return;
-      }
-      klick();
-    });
-    // A button's keys: Enter presses it at once, Space when released.
-    element.addEventListener('keydown', (ereignis) => {
-      if (ereignis.key === 'Enter' && !ereignis.repeat && !hatModifikator(ereignis)) {
-        ereignis.preventDefault();
-        klick();
-      } else if (ereignis.key === ' ') {
-        ereignis.preventDefault();
-      }
-    });
-    element.addEventListener('keyup', (ereignis) => {
-      if (ereignis.key === ' ' && !hatModifikator(ereignis)) {
-        klick();
-      }
-    });
-    // The highlight follows a mouse or a pen. A finger has no hover: a tap is only a click.
-    element.addEventListener('pointerenter', (ereignis) => {
-      if (ereignis.pointerType !== 'touch') {
-        unterZeiger = label;
-        behandeln(() => motor.maus(label, true));
-      }
-    });
-    element.addEventListener('pointerleave', (ereignis) => {
-      if (ereignis.pointerType !== 'touch' && unterZeiger === label) {
-        unterZeiger = null;
-        behandeln(() => motor.maus(label, false));
-      }
-    });
+  if (behandeln(() => motor.rad(achtelGrad(ereignis), ereignis.ctrlKey))?.genommen) {
+    ereignis.preventDefault();
   }
 }
 
@@ -356,66 +199,79 @@ function hatModifikator(ereignis) {
   return ereignis.shiftKey || ereignis.ctrlKey || ereignis.altKey || ereignis.metaKey;
 }
 
-// The menu entries' shortcuts, wherever the focus is (the text box too), with the browser's own
-// meaning of those keys held back, also while a dialog is open. An open menu takes Esc for
-// itself, as on the desktop, then the magnifier's panel and then the panel "Verlauf", which Esc
-// closes as it closes the desktop's windows.
-function taste(ereignis) {
+// The clickable labels: a press with its kind of pointer and its count (event.detail), a key
+// that presses the label as a single click, and a pointer over them.
+function klickLabelsVerbinden() {
+  for (const [label, element] of ansicht.klickLabels) {
+    let art = 'Maus'; // the kind of pointer of the last press
+    const klick = (art, klickzahl) => behandeln(() => motor.klick(label, art, klickzahl));
+    element.addEventListener('pointerdown', (ereignis) => {
+      art = zeigerArt(ereignis.pointerType);
+    });
+    // A mouse's click leaves the focus where it was, so that Space still does a step after
+    // a click on "Automatik aus"; Tab still reaches the label.
+    element.addEventListener('mousedown', (ereignis) => ereignis.preventDefault());
+    element.addEventListener('click', (ereignis) => klick(art, Math.max(1, ereignis.detail)));
+    // A button's keys: Enter presses it at once, Space when released.
+    element.addEventListener('keydown', (ereignis) => {
+      if (ereignis.key === 'Enter' && !ereignis.repeat && !hatModifikator(ereignis)) {
+        ereignis.preventDefault();
+        klick('Maus', 1);
+      } else if (ereignis.key === ' ') {
+        ereignis.preventDefault();
+      }
+    });
+    element.addEventListener('keyup', (ereignis) => {
+      if (ereignis.key === ' ' && !hatModifikator(ereignis)) {
+        klick('Maus', 1);
+      }
+    });
+    element.addEventListener('pointerenter', (ereignis) => {
+      unterZeiger = { label, art: zeigerArt(ereignis.pointerType) };
+      behandeln(() => motor.zeiger(label, unterZeiger.art, true));
+    });
+    element.addEventListener('pointerleave', (ereignis) => {
+      if (unterZeiger?.label === label) {
+        unterZeiger = null;
+        behandeln(() => motor.zeiger(label, zeigerArt(ereignis.pointerType), false));
+      }
+    });
+  }
+}
+
+// Every key, wherever the focus is (the text box too), goes to the engine, which runs the menu
+// entry whose key it is where that acts now; the browser's own meaning of an entry's key is then
+// held back, and with Ctrl also where it does not act (the browser would zoom the page), and
+// while a dialog is open. An open menu takes its keys first, as on the desktop, then the
+// magnifier's panel, which lies over the window.
+function tasteGedrueckt(ereignis) {
   if (!ansicht) {
     return;
   }
+  const druck = tastendruck(ereignis);
   if (document.querySelector('dialog[open]')) {
-    if (ereignis.ctrlKey && ansicht.kuerzel(ereignis)) {
+    if (ereignis.ctrlKey && motor.tasteEintrag(druck)) {
       ereignis.preventDefault();
     }
     return;
   }
-  const esc = ereignis.key === 'Escape' && !hatModifikator(ereignis);
-  if (esc && offenesMenu) {
-    ereignis.preventDefault();
-    menuSchliessen(true);
+  if (ansicht.menueleiste.taste(ereignis) || lupe.taste(druck, ereignis)) {
     return;
   }
-  if (offenesMenu && kMenueTasten.has(ereignis.key)) {
-    menuTaste(ereignis);
-    return;
-  }
-  // The magnifier's panel, while open, lies over the window: its keys come first, Esc too.
-  if (lupe.taste(ereignis)) {
-    return;
-  }
-  if (esc && verlauf.offen) {
-    ereignis.preventDefault();
-    verlauf.schliessen();
-    return;
-  }
-  // Space presses a focused button, and a text box keeps its keys.
+  // Space presses a focused button, and a choice keeps its keys.
   const ziel = ereignis.target;
-  if ((ereignis.key === ' ' && ziel.closest?.('button, [role=button], [role^=menuitem]')) ||
-      ziel.matches?.('textarea, input')) {
+  if ((ereignis.key === ' ' && ziel.closest?.('button, [role=button], [role^=menuitem]')) || ziel.matches?.('input')) {
     if (!ereignis.ctrlKey && !/^F\d+$|^Escape$/.test(ereignis.key)) {
       return;
     }
   }
-  const eintrag = ansicht.kuerzel(ereignis);
-  if (!eintrag) {
+  if (!motor.tasteEintrag(druck)) {
     return;
   }
-  // A disabled entry's key does nothing. With Ctrl it is still held back from the browser,
-  // whose Ctrl with + or - would zoom the page instead.
-  if (eintrag.disabled) {
-    if (ereignis.ctrlKey) {
-      ereignis.preventDefault();
-    }
-    return;
+  const wirkung = behandeln(() => motor.taste(druck));
+  if (wirkung && (wirkung.ausgefuehrt || ereignis.ctrlKey)) {
+    ereignis.preventDefault();
   }
-  ereignis.preventDefault();
-  // The key of "beenden" leaves full screen instead where the engine says so.
-  if (eintrag.dataset.befehl === 'Beenden' && motor.escVerlaesstVollbild(Boolean(document.fullscreenElement))) {
-    document.exitFullscreen().catch(() => {});
-    return;
-  }
-  menuEintrag(eintrag);
 }
 
 async function seiteStarten() {
@@ -436,22 +292,19 @@ async function seiteStarten() {
     hinweisZeigen('OhneWasm');
     return;
   }
-  document.addEventListener('keydown', taste, true);
-  document.addEventListener('pointerdown', (ereignis) => {
-    if (offenesMenu && !offenesMenu.parentElement.contains(ereignis.target)) {
-      menuSchliessen();
-    }
-  });
+  auftraegePruefen(motor.aufbau.auftraege);
+  document.addEventListener('keydown', tasteGedrueckt, true);
+  document.addEventListener('pointerdown', (ereignis) => ansicht?.menueleiste.gedrueckt(ereignis));
   window.addEventListener('resize', () => ansicht?.einpassen());
-  window.addEventListener('wheel', rad, { passive: false });
-  document.addEventListener('fullscreenchange', vollbildGeaendert);
+  window.addEventListener('wheel', radGedreht, { passive: false });
+  vollbild = new Vollbild(document.getElementById('VollbildHinweis'), motor.aufbau,
+                          (an) => behandeln(() => motor.vollbildGemeldet(an)));
   blatt = new Arbeitsblatt(document.getElementById('Arbeitsblatt'), motor.aufbau);
   window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor.arbeitsblatt()) : blatt.leeren()));
   druckWahl = new Wahldialog(document.getElementById('Druckdialog'), motor.aufbau.bildformen);
   verlauf = new VerlaufTafel(document.querySelector('.verlauf'), motor.aufbau, motor, verlaufKnoepfe());
-  document.getElementById('Verlauf_Schliessen').addEventListener('click', () => verlauf.schliessen());
+  document.getElementById('Verlauf_Schliessen').addEventListener('click', () => behandeln(() => motor.geschlossen('Verlauf')));
   bilddialog = new Bilddialog(document.getElementById('Bilddialog'), motor.aufbau, motor);
-  vollbildHinweisBauen(document.getElementById('VollbildHinweis'), motor.aufbau);
   document.getElementById('Fehlermeldung_Titel').textContent = motor.aufbau.titel;
   document.getElementById('Fehlermeldung_OK').addEventListener('click', () => fehlerDialog.close());
   document.getElementById('NeuStarten').addEventListener('click', programmStarten);

@@ -1,5 +1,7 @@
-// The engine compiled to WebAssembly (web/WebForm.cpp): its handlers, the form's state and the
-// picture's drawing records. Every handler returns the text of its failure, or "".
+// The engine compiled to WebAssembly (web/Exporte.cpp): its handlers, the form's state and the
+// picture's drawing records. Every handler returns its Ergebnis: {fehler, auftrag, eintrag,
+// ausgefuehrt, genommen}, the failure's text or "", the Auftrag the page carries out
+// (aufbau.auftraege), and for a key and the wheel what they did.
 
 import { cssFarbe } from './bild.js';
 
@@ -57,12 +59,15 @@ export class Motor {
     this.aufbau = JSON.parse(this.#text(modul._zs_aufbau()));
     // The magnifier's panel (see web/WebForm.h), described as the window is.
     this.lupenAufbau = JSON.parse(this.#text(modul._zs_lupe_aufbau()));
+    // The keys by their web names, numbered as the engine numbers them.
+    this.tasten = new Map(this.aufbau.tasten.map((name, nummer) => [name, nummer]));
     this.laeuft = false;
   }
 
-  // Starts the program afresh. Its first texts have no separators.
+  // Starts the program afresh and returns its failure's text, or "". Its first texts have no
+  // separators.
   start() {
-    const fehler = this.#text(this.modul._zs_start());
+    const { fehler } = this.#ergebnis(this.modul._zs_start());
     this.laeuft = true;
     this.ohneTrennzeichen = true;
     return fehler;
@@ -83,30 +88,65 @@ export class Motor {
     this.laeuft = false;
   }
 
-  // The handler of the user action `name` (a key of aufbau.aktionen).
-  aktion(name) {
-    const nummer = this.aufbau.aktionen[name];
-    if (nummer === undefined) {
-      throw new Error(`unbekannte Aktion ${name}`);
-    }
-    return this.#text(this.modul._zs_aktion(nummer));
+  // The command of a menu entry, named as aufbau.menues[].befehl.
+  befehl(name) {
+    return this.#ergebnis(this.modul._zs_befehl(this.#nummer('befehle', name)));
   }
 
-  // A click on the clickable label `label` (an entry of aufbau.klickLabels).
-  klick(label) {
-    return this.#text(this.modul._zs_aktion(label.klick));
+  // A key pressed (eingabe.js tastendruck): the entry whose key it is, whether it acted, and its
+  // Auftrag.
+  taste(druck) {
+    return this.#ergebnis(this.modul._zs_taste(...this.#taste(druck)));
   }
 
-  // The pointer entered or left the clickable label `label` (an entry of aufbau.klickLabels).
-  maus(label, drin) {
-    return this.#text(this.modul._zs_maus(label.nummer, drin ? 1 : 0));
+  // The name of the menu entry whose key that is, acting or not, or "".
+  tasteEintrag(druck) {
+    return this.#text(this.modul._zs_taste_eintrag(...this.#taste(druck)));
+  }
+
+  // The index in lupenAufbau.elemente of the element whose key that is, or -1.
+  lupeTaste(druck) {
+    return this.modul._zs_lupe_taste(...this.#taste(druck));
+  }
+
+  // The wheel turned by `achtelGrad` eighths of a degree, with Ctrl held or not; "genommen"
+  // where it zoomed, so that the page does not scroll.
+  rad(achtelGrad, strg) {
+    return this.#ergebnis(this.modul._zs_rad(achtelGrad, strg ? 1 : 0));
+  }
+
+  // The `klickzahl`-th press of a quick series on the clickable label `label` (an entry of
+  // aufbau.klickLabels) by a pointer of the kind `art` (aufbau.zeigerArten).
+  klick(label, art, klickzahl) {
+    return this.#ergebnis(this.modul._zs_klick(label.nummer, this.#nummer('zeigerArten', art), klickzahl));
+  }
+
+  // A pointer of the kind `art` entered or left the clickable label `label`.
+  zeiger(label, art, drin) {
+    return this.#ergebnis(this.modul._zs_zeiger(label.nummer, this.#nummer('zeigerArten', art), drin ? 1 : 0));
+  }
+
+  // A click in the main picture, after lupeImBild.
+  bildKlick() {
+    return this.#ergebnis(this.modul._zs_bild_klick());
+  }
+
+  // The page closed the panel `fenster` (aufbau.nebenfenster).
+  geschlossen(fenster) {
+    return this.#ergebnis(this.modul._zs_geschlossen(this.#nummer('nebenfenster', fenster)));
+  }
+
+  // The browser is in full screen or not, whoever started or ended it.
+  vollbildGemeldet(an) {
+    return this.#ergebnis(this.modul._zs_vollbild_gemeldet(an ? 1 : 0));
   }
 
   tick() {
-    return this.#text(this.modul._zs_tick());
+    return this.#ergebnis(this.modul._zs_tick());
   }
 
-  // The form's state (see web/WebForm.h), the clickable labels' colours as CSS colours.
+  // The form's state (see web/WebForm.h): its labels (their colours as CSS colours), the view
+  // and every menu entry's state.
   zustand() {
     const zustand = JSON.parse(this.#text(this.modul._zs_zustand()));
     for (const label of Object.values(zustand.labels)) {
@@ -122,23 +162,10 @@ export class Motor {
     return JSON.parse(this.#text(this.modul._zs_arbeitsblatt()));
   }
 
-  // The zoom's rules (form/Ansicht.h), in percent: the next step up or down, and the largest
-  // zoom at which a layout of breite x hoehe fits into frei_breite x frei_hoehe.
-  groessereStufe(zoom) {
-    return this.modul._zs_zoom_groesser(zoom);
-  }
-
-  kleinereStufe(zoom) {
-    return this.modul._zs_zoom_kleiner(zoom);
-  }
-
+  // The largest zoom, in percent, at which a layout of breite x hoehe fits into frei_breite x
+  // frei_hoehe (form/Ansicht.h).
   passenderZoom(breite, hoehe, freiBreite, freiHoehe) {
     return this.modul._zs_zoom_passend(breite, hoehe, freiBreite, freiHoehe);
-  }
-
-  // Whether the key of "beenden" leaves full screen (true) rather than ending the program.
-  escVerlaesstVollbild(vollbild) {
-    return this.modul._zs_esc_verlaesst_vollbild(vollbild ? 1 : 0) === 1;
   }
 
   // The drawing records made since the last call (see web/WebCanvas.h), as a copy.
@@ -208,17 +235,17 @@ export class Motor {
   // A click at (x, y) on the main picture or on the magnifier's view, shown `seite` pixels a
   // side in the same pixels.
   lupeImBild(x, y, seite) {
-    return this.#text(this.modul._zs_lupe_im_bild(x, y, seite));
+    return this.#ergebnis(this.modul._zs_lupe_im_bild(x, y, seite));
   }
 
   lupeInAnsicht(x, y, seite) {
-    return this.#text(this.modul._zs_lupe_in_ansicht(x, y, seite));
+    return this.#ergebnis(this.modul._zs_lupe_in_ansicht(x, y, seite));
   }
 
   // The magnifier's command of the element `eintrag` (lupenAufbau.elemente, with "aktion"),
   // its view drawn at `geraetepixel` device pixels per unit.
   lupeBefehl(eintrag, geraetepixel) {
-    return this.#text(this.modul._zs_lupe_befehl(eintrag.nummer, geraetepixel));
+    return this.#ergebnis(this.modul._zs_lupe_befehl(eintrag.nummer, geraetepixel));
   }
 
   // The view at `geraetepixel` device pixels per unit: whether it differs from the one this
@@ -234,6 +261,27 @@ export class Motor {
   // The view as the SVG file holds it.
   lupeSvg() {
     return this.#text(this.modul._zs_lupe_svg());
+  }
+
+  // A handler's Ergebnis; while no program runs, one of nothing done.
+  #ergebnis(adresse) {
+    const text = this.#text(adresse);
+    return text ? JSON.parse(text) : { fehler: '', auftrag: 'Keiner', eintrag: '', ausgefuehrt: false, genommen: false };
+  }
+
+  // The number of the value `name` in the description's list `liste` (aufbau.befehle, ...).
+  #nummer(liste, name) {
+    const nummer = this.aufbau[liste].indexOf(name);
+    if (nummer < 0) {
+      throw new Error(`unbekannt in ${liste}: ${name}`);
+    }
+    return nummer;
+  }
+
+  // A key (eingabe.js tastendruck) as the engine takes it: its number, a key it does not know
+  // none, and the modifiers.
+  #taste({ taste, strg, alt, umschalt, meta }) {
+    return [this.tasten.get(taste) ?? 0, ...[strg, alt, umschalt, meta].map((an) => (an ? 1 : 0))];
   }
 
   #text(adresse) {

@@ -64,9 +64,19 @@ export class VerlaufTafel {
     return !this.wurzel.hidden;
   }
 
-  // Opens on the latest step, which the table then follows, and takes the focus.
-  oeffnen() {
-    this.wurzel.hidden = false;
+  // Shows the panel where the engine's view has it open (Motor.zustand().ansicht.offen), and
+  // hides it where not.
+  sichtbarSetzen(offen) {
+    if (offen && !this.offen) {
+      this.wurzel.hidden = false;
+    } else if (!offen && this.offen) {
+      this.schliessen();
+    }
+  }
+
+  // Brings the open panel to the front: on the latest step, which the table then follows, and
+  // with the focus.
+  zeigen() {
     this.anzeigen();
     this.rollen.scrollTop = this.rollen.scrollHeight;
     this.folgen = true;
