@@ -29,7 +29,7 @@ protected:
         return w;
     }
     QString textVon(LupenElement e) { return teil<QLabel>(e)->text(); }
-    QImage ansicht() { return teil(LupenElement::Ansicht)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage ansicht() { return teil(LupenElement::Ausschnitt)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // The view's colour at (x, y) of its own pixels, at any device pixel ratio.
     QColor farbeBei(int x, int y)
     {
@@ -80,7 +80,7 @@ TEST_F(LupeWindowTest, F4OpensItAtTheFactorOneWithTheWindowsIcon)
     EXPECT_FALSE(lupe()->isModal());
     EXPECT_EQ(lupe()->windowTitle(), "Lupe – Zackenstern");
     EXPECT_EQ(lupe()->windowIcon().cacheKey(), window().windowIcon().cacheKey());
-    EXPECT_EQ(teil(LupenElement::Ansicht)->size(), QSize(504, 504));
+    EXPECT_EQ(teil(LupenElement::Ausschnitt)->size(), QSize(504, 504));
     EXPECT_EQ(textVon(LupenElement::Vergroesserung), "Vergrößerung: 3^0 = 1-fach");
     EXPECT_TRUE(teil<QRadioButton>(LupenElement::WahlGrenzfigur)->isChecked());
     EXPECT_TRUE(lupe()->screen()->availableGeometry().contains(lupe()->frameGeometry()));
@@ -127,7 +127,7 @@ TEST_F(LupeWindowTest, KeysAndButtonsStopAtTheLimitsAndAClickMovesTheCentre)
 
     tasteInLupe(Qt::Key_Plus);
     EXPECT_EQ(textVon(LupenElement::Vergroesserung), "Vergrößerung: 3^1 = 3-fach");
-    QTest::mouseClick(teil(LupenElement::Ansicht), Qt::LeftButton, {}, QPoint(282, 192));
+    QTest::mouseClick(teil(LupenElement::Ausschnitt), Qt::LeftButton, {}, QPoint(282, 192));
     EXPECT_NEAR(mitteX(), 252 + (30 + halbesPixel()) / 3, 1e-12);
     EXPECT_NEAR(mitteY(), 252 - (60 - halbesPixel()) / 3, 1e-12);
 
@@ -177,11 +177,11 @@ TEST_F(LupeWindowTest, ZoomsWithTheMainWindow)
     QApplication::setActiveWindow(lupe());
     QTest::keyClick(lupe(), Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(window().zoom(), 125);
-    EXPECT_EQ(teil(LupenElement::Ansicht)->size(), QSize(630, 630));
+    EXPECT_EQ(teil(LupenElement::Ausschnitt)->size(), QSize(630, 630));
     EXPECT_EQ(ansicht().size(), QSize(630, 630) * lupe()->devicePixelRatio());
     EXPECT_TRUE(lupe()->screen()->availableGeometry().contains(lupe()->frameGeometry()));
     window().setZoom(100);
-    EXPECT_EQ(teil(LupenElement::Ansicht)->size(), QSize(504, 504));
+    EXPECT_EQ(teil(LupenElement::Ausschnitt)->size(), QSize(504, 504));
 }
 
 // "Bild speichern …" offers the PNG in three resolutions, drawn at each, and lupenSvg.
@@ -236,7 +236,7 @@ TEST_F(LupeWindowTest, LeavesTheMainWindowAsItWas)
         teil<QPushButton>(e)->click();
     }
     teil<QRadioButton>(LupenElement::WahlSchritt)->click();
-    QTest::mouseClick(teil(LupenElement::Ansicht), Qt::LeftButton, {}, QPoint(10, 400));
+    QTest::mouseClick(teil(LupenElement::Ausschnitt), Qt::LeftButton, {}, QPoint(10, 400));
     tasteInLupe(Qt::Key_Plus);
     lupe()->close();
     EXPECT_TRUE(hauptfenster() == vorher);

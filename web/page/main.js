@@ -3,15 +3,15 @@
 // then carries out what the engine leaves to the page (its Auftrag). What a step, the automatic
 // mode, the instruction panel, a key, the wheel or a click does is decided by the engine alone.
 
-import { Ansicht } from './ansicht.js';
+import { FensterView } from './fenster.js';
 import { Arbeitsblatt } from './blatt.js';
 import { achtelGrad, tastendruck, zeigerArt } from './eingabe.js';
-import { Lupenfenster } from './lupe.js';
+import { LupePanel } from './lupe.js';
 import { Motor } from './motor.js';
 import { offlineEinrichten } from './offline.js';
 import { Bilddialog, herunterladen, zeilenKopieren } from './speichern.js';
 import { Uhr } from './uhr.js';
-import { VerlaufTafel } from './verlauf.js';
+import { VerlaufPanel } from './verlauf.js';
 import { Vollbild } from './vollbild.js';
 import { Wahldialog } from './wahl.js';
 
@@ -129,9 +129,9 @@ function programmStarten() {
   uhr.neueGeneration();
   const fehler = motor.start();
   motor.vollbildGemeldet(vollbild.imBrowser);
-  ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau, motor.zustand(), motor,
+  ansicht = new FensterView(document.getElementById('Seite'), motor.aufbau, motor.zustand(), motor,
                         (befehl) => behandeln(() => motor.befehl(befehl)));
-  lupe = new Lupenfenster(document.getElementById('Seite'), motor, ansicht, behandeln, bilddialog);
+  lupe = new LupePanel(document.getElementById('Seite'), motor, ansicht, behandeln, bilddialog);
   // The panel "Verlauf" follows the zoom step, whenever the window is laid out afresh.
   ansicht.beimEinpassen.push(() => verlauf.zoomSetzen(ansicht.zoomFaktor));
   verlauf.zoomSetzen(ansicht.zoomFaktor);
@@ -302,7 +302,7 @@ async function seiteStarten() {
   blatt = new Arbeitsblatt(document.getElementById('Arbeitsblatt'), motor.aufbau);
   window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor.arbeitsblatt()) : blatt.leeren()));
   druckWahl = new Wahldialog(document.getElementById('Druckdialog'), motor.aufbau.bildformen);
-  verlauf = new VerlaufTafel(document.querySelector('.verlauf'), motor.aufbau, motor, verlaufKnoepfe());
+  verlauf = new VerlaufPanel(document.querySelector('.verlauf'), motor.aufbau, motor, verlaufKnoepfe());
   document.getElementById('Verlauf_Schliessen').addEventListener('click', () => behandeln(() => motor.geschlossen('Verlauf')));
   bilddialog = new Bilddialog(document.getElementById('Bilddialog'), motor.aufbau, motor);
   document.getElementById('Fehlermeldung_Titel').textContent = motor.aufbau.titel;
