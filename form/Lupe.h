@@ -15,8 +15,9 @@
 // The magnifier ("Lupe"): a window of its own with a square view onto the snowflake's edge,
 // magnified 3^stufe times around a centre, either as the outline of the main window's current
 // step or as the limit figure. Written once for every front end: the window's layout as a
-// table of the same elements as the main window's (kLupenElemente, like kElemente), and in class Lupe its state, every operation and
-// every text. A shell builds the elements from the table, passes clicks and commands to the
+// table of the same ElementEintrag as the main window's (kLupenElemente, like kElemente), and
+// in class Lupe its state, every operation and every text. A shell makes the elements from the
+// table with the factory it makes the main window's with, passes clicks and commands to the
 // Lupe, shows `zustand()` afterwards and draws lupenBild(sicht(...)).
 //
 // Places and sizes are pixels at 96 dpi at zoom 100 %, relative to the top-left corner of the
@@ -81,7 +82,8 @@ inline constexpr int kLupenClientHoehe = 552;
 
 namespace lupe_detail {
 // An element on the client area. Lupe::zustand() gives the texts shown; the factor's text is
-// announced when it changes. An element with `zugangsname` is named by it, the others by their text.
+// announced when it changes. An element with `zugangsname` is named by it, the others by their
+// text.
 constexpr ElementEintrag lupenEintrag(LupenElement e, std::string_view name, Art art, int x, int y, int breite,
                                       int hoehe, Schrift schrift, TColor farbe, std::string_view text = {},
                                       LupenBefehl befehl = LupenBefehl::Keiner, Kuerzel kuerzel = {},
