@@ -2,7 +2,6 @@
 
 #include "form/Fenster.h"
 
-#include <cstddef>
 #include <span>
 #include <vector>
 
