@@ -51,7 +51,7 @@ void elementJson(Json& json, std::span<const ElementEintrag> tabelle, const Elem
     json.feld("schrift").zahl(e.schrift.pixel).roh(",").feld("fett").wahr(e.schrift.fett).roh(",");
     json.feld("farbe").zahl(e.farbe).roh(",");
     json.feld("text").text(e.text).roh(",");
-    json.feld("verborgen").wahr(e.verborgen).roh(",");
+    json.feld("verborgen").wahr(e.verborgen).roh(",").feld("angesagt").wahr(e.angesagt).roh(",");
     kuerzelJson(json, e.kuerzel);
 }
 
@@ -103,8 +103,7 @@ std::string aufbauJson()
         json.roh(&e == &kElemente.front() ? "{" : ",{");
         elementJson(json, kElemente, e);
         // Every element's name, which the page compares with its labels' state.
-        json.feld("zugang").text(zugangsname(kElemente, e, e.text)).roh(",");
-        json.feld("angesagt").wahr(e.angesagt).roh("}");
+        json.feld("zugang").text(zugangsname(kElemente, e, e.text)).roh("}");
     }
     json.roh("],").feld("klickLabels").roh("[");
     for (const KlickLabelEintrag& label : kKlickLabels) {
@@ -221,7 +220,6 @@ std::string lupenAufbauJson()
         elementJson(json, kLupenElemente, e);
         // A name only where it is not the element's text, which the Lupe's state gives.
         json.feld("zugang").text(e.zugang == Zugang::Name ? e.zugangsname : "").roh(",");
-        json.feld("angesagt").wahr(e.angesagt).roh(",");
         json.feld("befehl").text(lupenBefehlName(lupenBefehl(e))).roh(",");
         json.feld("nummer").zahl(static_cast<int>(e.befehl)).roh(",");
         json.feld("aktion").wahr(istLupenAktion(lupenBefehl(e))).roh("}");
