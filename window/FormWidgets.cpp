@@ -179,7 +179,8 @@ void FormWidgets::place(const ElementEintrag& e, QWidget* made) const
     if (e.schrift.pixel > 0 && e.art != Art::Grund) {
         made->setFont(schrift(e.schrift, zoom_));
     }
-    if (auto* frame = qobject_cast<QFrame*>(made); frame != nullptr && (e.art == Art::Panel || e.art == Art::Erklaerung)) {
+    const bool bevelled = e.art == Art::Panel || e.art == Art::Erklaerung;
+    if (auto* frame = qobject_cast<QFrame*>(made); frame != nullptr && bevelled) {
         frame->setLineWidth(std::max(1, skaliert(1)));
     }
     if (auto* label = qobject_cast<QLabel*>(made); label != nullptr && e.art == Art::Erklaerung) {

@@ -15,8 +15,8 @@ class Exports;
 class PictureView;
 class TForm1;
 
-// The magnifier's window, its elements made by FormWidgets from kLupenElemente: the view, its buttons and keys, the choice
-// of view and the explanation. Not modal. Every click and key goes to the Lupe (form/Lupe.h);
+// The magnifier's window, its elements made by FormWidgets from kLupenElemente: the view, its
+// buttons and keys, the choice of view and the explanation. Not modal. Every click and key goes to the Lupe (form/Lupe.h);
 // afterwards the window shows the Lupe's state and draws lupenBild where its picture changed.
 // It reads the main window's form and never changes it; the main window calls sync() after
 // every handler of its own, so that the view follows the steps.

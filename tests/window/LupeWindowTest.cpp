@@ -32,7 +32,10 @@ protected:
         return w;
     }
     QString textVon(LupenElement e) { return teil<QLabel>(e)->text(); }
-    QImage ausschnitt() { return teil(LupenElement::Ausschnitt)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage ausschnitt()
+    {
+        return teil(LupenElement::Ausschnitt)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     // The view's colour at (x, y) of its own pixels, at any device pixel ratio.
     QColor farbeBei(int x, int y)
     {
@@ -203,11 +206,12 @@ TEST_F(LupeWindowTest, EveryElementIsMadeAsItsTableSaysAtEveryZoom)
             const QPoint ort = e.art == Art::Grund ? QPoint(0, 0) : QPoint(skaliert(e.x), skaliert(e.y));
             EXPECT_EQ(w->geometry(), QRect(ort, QSize(skaliert(e.breite), skaliert(e.hoehe))))
                 << e.name << " at " << zoom << " %";
+            const bool text = e.art == Art::Text || e.art == Art::Erklaerung;
             const bool vonSeinerArt = e.art == Art::Knopf ? qobject_cast<QPushButton*>(w) != nullptr
                                       : e.art == Art::Wahl ? qobject_cast<QRadioButton*>(w) != nullptr
                                       : e.art == Art::Bild ? qobject_cast<PictureView*>(w) != nullptr
-                                      : e.art == Art::Text || e.art == Art::Erklaerung ? qobject_cast<QLabel*>(w) != nullptr
-                                                                                        : e.art == Art::Grund;
+                                      : text               ? qobject_cast<QLabel*>(w) != nullptr
+                                                           : e.art == Art::Grund;
             EXPECT_TRUE(vonSeinerArt) << e.name;
             if (e.zugang == Zugang::Name) {
                 EXPECT_EQ(w->accessibleName().toStdString(), e.zugangsname) << e.name;

@@ -114,7 +114,8 @@ export function platzieren(element, eintrag) {
 // other element into its parent. `optionen`: `schreibtDieForm(name)` says which labels the form
 // writes; `hauptbereich` and `erklaerungRand` as for machen. Returns the elements in the order
 // of the table.
-export function elementeBauen(form, eintraege, { schreibtDieForm = () => false, hauptbereich = false, erklaerungRand = 0 } = {}) {
+export function elementeBauen(form, eintraege, optionen = {}) {
+  const { schreibtDieForm = () => false, hauptbereich = false, erklaerungRand = 0 } = optionen;
   const elemente = new Map(); // element name -> element
   for (const eintrag of eintraege) {
     const element = machen(eintrag, { schreibtDieForm: schreibtDieForm(eintrag.name), hauptbereich, erklaerungRand });
