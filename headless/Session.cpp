@@ -129,7 +129,7 @@ std::string Session::runLine(const PictureLine& line)
     // The reader took only names ending in .svg or .png.
     const bool svg = endetAuf(line.file, ".svg");
     const std::string bytes
-        = svg ? umrissSvg(teile_.umriss.ecken(teile_.form.AnzahlSchritte())) : teile_.picture.alsPng();
+        = svg ? bildSvg(teile_.form.bildinhalt(), Bildform::Fenster) : teile_.picture.alsPng();
     return write("picture", line.file, bytes, {});
 }
 
