@@ -6,7 +6,6 @@
 #include "form/PlatformError.h"
 #include "form/TForm1.h"
 #include "platform/qt/ImageCanvas.h"
-#include "platform/qt/PictureFiles.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
 #include "window/Accessibility.h"
@@ -14,6 +13,7 @@
 #include "window/ClickableLabel.h"
 #include "window/DesktopFrame.h"
 #include "window/Exports.h"
+#include "window/FormView.h"
 #include "window/FormWidgets.h"
 #include "window/FullScreenHint.h"
 #include "window/LupeWindow.h"
@@ -27,7 +27,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
@@ -37,7 +36,6 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <cmath>
 #include <cstdint>
 #include <exception>
 
@@ -67,7 +65,7 @@ QScrollArea* scrollArea(const QMainWindow& window)
 
 MainWindow::MainWindow(TForm1& form, Bedienung& bedienung, const ImageCanvas& picture, QtTimer& timer1)
     : form_(form), bedienung_(bedienung), picture_(picture), elemente_(std::make_unique<FormWidgets>(picture)),
-      hint_(std::make_unique<FullScreenHint>(*this))
+      formView_(std::make_unique<FormView>(*elemente_, picture)), hint_(std::make_unique<FullScreenHint>(*this))
 {
     installAccessibility();
     setObjectName(fromUtf8(kFormName));
@@ -230,9 +228,13 @@ void MainWindow::showState()
 void MainWindow::applyState()
 {
     applyView();
-    applyLabels();
+    if (form_.elements().Panel_Anleitung_Visible && elemente_->widget(Element::Panel_Anleitung) == nullptr) {
+        elemente_->build(true);
+        connectLabels();
+        connectMemo();
+    }
+    formView_->apply(form_);
     menu_->apply();
-    applyPicture();
     nebenfenster_->apply();
 }
 
@@ -303,74 +305,6 @@ void MainWindow::fensterFolgen(QPoint wo)
         followZoom(*this, startRahmen_, faktor, wo);
     } else {
         placeOnScreen(*this, startRahmen_, faktor); // before it is first shown
-    }
-}
-
-void MainWindow::applyLabels()
-{
-    const FormElements& e = form_.elements();
-    if (e.Panel_Anleitung_Visible && elemente_->widget(Element::Panel_Anleitung) == nullptr) {
-        elemente_->build(true);
-        connectLabels();
-        connectMemo();
-    }
-    // A label the form writes: its text, and what a screen reader hears with it.
-    const auto zeigen = [this](Element element, const std::string& text) {
-        auto* label = static_cast<QLabel*>(elemente_->widget(element));
-        label->setText(QString::fromStdString(text));
-        if (eintrag(element).breite == 0) {
-            fitToText(label);
-        }
-        if (eintrag(element).zugang != Zugang::Text) {
-            label->setAccessibleName(QString::fromStdString(zugangsname(element, text)));
-        }
-        return label;
-    };
-    zeigen(Element::Label_Schrittzahl, e.Label_Schrittzahl.Caption);
-    for (const KlickLabelEintrag& label : kKlickLabels) {
-        if (elemente_->widget(label.element) == nullptr) {
-            continue; // on the instruction panel, which was never shown yet
-        }
-        const LabelZustand& state = e.*label.zustand;
-        QLabel* shown = zeigen(label.element, state.Caption);
-        setBackground(shown, state.Color);
-        shown->setVisible(state.Visible);
-    }
-    if (QWidget* panel = elemente_->widget(Element::Panel_Anleitung)) {
-        if (!e.Panel_Anleitung_Visible && panel->isAncestorOf(QApplication::focusWidget())) {
-            // Qt leaves the focus in a hidden text box, which would then take the keys that
-            // act only while the panel is hidden.
-            QApplication::focusWidget()->clearFocus();
-        }
-        panel->setVisible(e.Panel_Anleitung_Visible);
-    }
-    for (const WertLabelEintrag& wert : kWertLabels) {
-        zeigen(wert.element, e.Werte.*wert.text);
-    }
-}
-
-void MainWindow::applyPicture()
-{
-    auto* picture = static_cast<PictureView*>(elemente_->widget(Element::Image1));
-    picture->setAccessibleDescription(QString::fromStdString(bildBeschreibung(form_.AnzahlSchritte())));
-    const double zoom = elemente_->zoom();
-    if (picture_.changes() == picturePainted_ && zoom == pictureZoom_) {
-        return;
-    }
-    picturePainted_ = picture_.changes();
-    pictureZoom_ = zoom;
-    if (zoom == kZoomStart) {
-        picture->showCanvas();
-    } else {
-        // Drawn afresh at the zoom's resolution, as the PNG export draws it, so that its edges
-        // stay one device pixel sharp; as many device pixels a side as the view covers, so that
-        // where a zoom that fits the screen gives it a part of a device pixel, no unpainted
-        // column or row shows beside the picture.
-        const qreal screenRatio = picture->devicePixelRatioF();
-        const qreal side = std::ceil(picture->width() * screenRatio);
-        QImage drawn = pictureAfterStep(form_.bildinhalt(), side / kBildSeite);
-        drawn.setDevicePixelRatio(screenRatio);
-        picture->showImage(std::move(drawn));
     }
 }
 

@@ -12,6 +12,7 @@
 namespace zackenstern {
 
 class Bedienung;
+class FormView;
 class FormWidgets;
 class FullScreenHint;
 class ImageCanvas;
@@ -70,8 +71,6 @@ private:
     void showState();
     void applyState();
     void applyView();
-    void applyLabels();
-    void applyPicture();
     void enterFullScreen();
     void leaveFullScreen();
     // Lays the elements, the menus and the hint out at `prozent`; the window's size stays.
@@ -86,10 +85,9 @@ private:
     Bedienung& bedienung_;
     const ImageCanvas& picture_;
     std::unique_ptr<FormWidgets> elemente_;
+    std::unique_ptr<FormView> formView_;
     MenuActions* menu_ = nullptr;
     std::unique_ptr<FullScreenHint> hint_;
-    quint64 picturePainted_ = 0;
-    double pictureZoom_ = kZoomStart;
     bool vollbild_ = false; // as shown; the view (Bedienung) says what it should be
     QMargins startRahmen_;  // the frame the desktop draws, or said it would before the first show
     bool showing_ = false;
