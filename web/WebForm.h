@@ -6,8 +6,8 @@
 #include "form/VerlaufDiagramm.h"
 #include "geometry/Umriss.h"
 #include "statistics/Kennzahlen.h"
-#include "web/WebCanvas.h"
-#include "web/WebPlatform.h"
+#include "platform/web/WebCanvas.h"
+#include "platform/web/WebPlatform.h"
 
 #include <cstddef>
 #include <cstdint>

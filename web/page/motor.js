@@ -168,7 +168,7 @@ export class Motor {
     return this.modul._zs_zoom_passend(breite, hoehe, freiBreite, freiHoehe);
   }
 
-  // The drawing records made since the last call (see web/WebCanvas.h), as a copy.
+  // The drawing records made since the last call (see platform/web/WebCanvas.h), as a copy.
   zeichnung() {
     const anfang = this.modul._zs_zeichnung() >> 2;
     const laenge = this.modul._zs_zeichnung_laenge();
