@@ -31,6 +31,20 @@ Antwort antwort(const Ergebnis& ergebnis, std::string fehler)
 
 namespace {
 
+// The names read from the compiler, checked where the form counts or names members itself: a
+// compiler that spelt them otherwise would fail here, not on the page.
+static_assert(kNamen<Nebenfenster>.size() == kNebenfensterAnzahl);
+static_assert(kNamen<Befehl>.front() == "Menue" && kNamen<Befehl>.back() == "Keiner");
+static_assert(name(Taste::F11) == "F11" && name(LupenBefehl::AnEineEcke) == "AnEineEcke");
+static_assert([] {
+    for (const MenueEintrag& m : kMenues) {
+        if (name(m.befehl).empty()) {
+            return false;
+        }
+    }
+    return true;
+}());
+
 // `Enum` as Module[`name`] on the page: each member as Module[name][member's name], and by its
 // number as Module[name].values[number]. Every member is registered (web/Aufzaehlung.h).
 template <typename Enum>
