@@ -266,7 +266,6 @@ val lupenAufbau()
               objekt.set("zugang", text(e.zugangsname));
               kuerzelSetzen(objekt, e.kuerzel);
               objekt.set("befehl", text(name(e.befehl)));
-              objekt.set("nummer", static_cast<int>(e.befehl));
               objekt.set("aktion", istLupenAktion(e.befehl));
               return objekt;
           }));

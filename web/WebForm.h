@@ -34,14 +34,14 @@ struct WebProgram {
     // page goes through here.
     Bedienung bedienung{form, Oberflaeche::Seite};
     // The magnifier, which follows the form, and the view the page was last given
-    // (zs_lupe_bild): the page draws the outline from `lupenUmriss`.
+    // (lupeBild): the page draws the outline from `lupenUmriss`.
     Lupe lupe{form};
     std::optional<LupenSicht> lupenSicht;
     LupenBild lupenUmriss;
 };
 
 // What the page reads from the engine, as plain JavaScript objects and arrays (made in
-// Aufbau.cpp and Zustand.cpp); null while no program runs where a program is read.
+// Aufbau.cpp and Zustand.cpp).
 //
 // The window's description (form/Fenster.h): every element with its place, look, text and
 // accessible name, the menus with their shortcuts and whether they have a check mark, the
