@@ -9,7 +9,6 @@
 #include "form/VerlaufExport.h"
 #include "geometry/BildDatei.h"
 #include "geometry/Bildform.h"
-#include "geometry/UmrissSvg.h"
 #include "statistics/Verlauf.h"
 
 #include <emscripten.h>
@@ -98,13 +97,9 @@ std::string dateiStammLesen()
 }
 
 // The picture after the current step as the SVG file the desktop saves, in the Bildform `form`.
-val bildSvg(Bildform form)
+val bildSvgDatei(Bildform form)
 {
-    if (!program) {
-        return datei({});
-    }
-    const TForm1& f = program->form;
-    return datei(umrissSvg(f.umriss().ecken(f.AnzahlSchritte()), form));
+    return datei(program ? bildSvg(program->form.bildinhalt(), form) : std::string());
 }
 
 // The picture after the current step as the PNG file the desktop saves (bildPng), at `faktor`
@@ -114,7 +109,7 @@ val bildPngDatei(int faktor, Bildform form)
 {
     const bool angeboten = std::any_of(kBildDateien.begin(), kBildDateien.end(),
                                        [faktor](const BildDatei& d) { return d.faktor > 0 && d.faktor == faktor; });
-    return datei(program && angeboten ? bildPng(program->form.AnzahlSchritte(), faktor, form) : std::string());
+    return datei(program && angeboten ? bildPng(program->form.bildinhalt(), faktor, form) : std::string());
 }
 
 } // namespace
@@ -128,6 +123,6 @@ EMSCRIPTEN_BINDINGS(zackenstern_dateien)
     function("verlaufKopie", &verlaufKopie);
     function("verlaufCsv", &verlaufCsvDatei);
     function("dateiStamm", &dateiStammLesen);
-    function("bildSvg", &bildSvg);
+    function("bildSvg", &bildSvgDatei);
     function("bildPng", &bildPngDatei);
 }
