@@ -33,16 +33,16 @@ void kuerzelSetzen(val& objekt, const Kuerzel& kuerzel)
         return;
     }
     const TastenName& taste = kTastenNamen[static_cast<std::size_t>(kuerzel.taste)];
-    objekt.set("taste", text(taste.web));
-    objekt.set("aria", text(taste.aria));
-    objekt.set("strg", kuerzel.strg);
+    objekt.set(schluessel("taste"), text(taste.web));
+    objekt.set(schluessel("aria"), text(taste.aria));
+    objekt.set(schluessel("strg"), kuerzel.strg);
 }
 
 val groesse(Groesse g)
 {
     val objekt = val::object();
-    objekt.set("breite", g.breite);
-    objekt.set("hoehe", g.hoehe);
+    objekt.set(schluessel("breite"), g.breite);
+    objekt.set(schluessel("hoehe"), g.hoehe);
     return objekt;
 }
 
@@ -52,58 +52,58 @@ val groesse(Groesse g)
 val verlauf()
 {
     val v = val::object();
-    v.set("name", text(kVerlaufName));
-    v.set("titel", text(verlaufTitel()));
-    v.set("tabelle", text(kTabelleName));
-    v.set("tabelleZugang", text(kTabelleZugang));
-    v.set("diagramm", text(kDiagrammName));
-    v.set("diagrammZugang", text(kDiagrammZugang));
-    v.set("groesse", groesse(kVerlaufStartgroesse));
-    v.set("diagrammMindestgroesse", groesse(kDiagrammMindestgroesse));
-    v.set("schrift", kVerlaufSchriftPixel);
-    v.set("reihenBreite", mass(kReihenBreite));
-    v.set("punktRadius", mass(kPunktRadius));
-    v.set("strichmuster", liste(kStrichmuster, mass));
-    v.set("knoepfe", liste(std::array{&kKopieren, &kCsvSpeichern}, [](const VerlaufKnopf* k) {
+    v.set(schluessel("name"), text(kVerlaufName));
+    v.set(schluessel("titel"), text(verlaufTitel()));
+    v.set(schluessel("tabelle"), text(kTabelleName));
+    v.set(schluessel("tabelleZugang"), text(kTabelleZugang));
+    v.set(schluessel("diagramm"), text(kDiagrammName));
+    v.set(schluessel("diagrammZugang"), text(kDiagrammZugang));
+    v.set(schluessel("groesse"), groesse(kVerlaufStartgroesse));
+    v.set(schluessel("diagrammMindestgroesse"), groesse(kDiagrammMindestgroesse));
+    v.set(schluessel("schrift"), kVerlaufSchriftPixel);
+    v.set(schluessel("reihenBreite"), mass(kReihenBreite));
+    v.set(schluessel("punktRadius"), mass(kPunktRadius));
+    v.set(schluessel("strichmuster"), liste(kStrichmuster, mass));
+    v.set(schluessel("knoepfe"), liste(std::array{&kKopieren, &kCsvSpeichern}, [](const VerlaufKnopf* k) {
               val knopf = val::object();
-              knopf.set("name", text(k->name));
-              knopf.set("text", text(k->text));
+              knopf.set(schluessel("name"), text(k->name));
+              knopf.set(schluessel("text"), text(k->text));
               return knopf;
           }));
-    v.set("csvDatei", text(kCsvDateiname));
+    v.set(schluessel("csvDatei"), text(kCsvDateiname));
     return v;
 }
 
 val element(const ElementEintrag& e)
 {
     val objekt = val::object();
-    objekt.set("name", text(e.name));
-    objekt.set("art", text(name(e.art)));
-    objekt.set("eltern", text(name(e.eltern)));
-    objekt.set("x", e.x);
-    objekt.set("y", e.y);
-    objekt.set("breite", e.breite);
-    objekt.set("hoehe", e.hoehe);
-    objekt.set("schrift", e.schrift.pixel);
-    objekt.set("fett", e.schrift.fett);
-    objekt.set("farbe", e.farbe);
-    objekt.set("text", text(e.text));
-    objekt.set("zugang", text(zugangsname(e.element, e.text)));
-    objekt.set("angesagt", e.angesagt);
+    objekt.set(schluessel("name"), text(e.name));
+    objekt.set(schluessel("art"), text(name(e.art)));
+    objekt.set(schluessel("eltern"), text(name(e.eltern)));
+    objekt.set(schluessel("x"), e.x);
+    objekt.set(schluessel("y"), e.y);
+    objekt.set(schluessel("breite"), e.breite);
+    objekt.set(schluessel("hoehe"), e.hoehe);
+    objekt.set(schluessel("schrift"), e.schrift.pixel);
+    objekt.set(schluessel("fett"), e.schrift.fett);
+    objekt.set(schluessel("farbe"), e.farbe);
+    objekt.set(schluessel("text"), text(e.text));
+    objekt.set(schluessel("zugang"), text(zugangsname(e.element, e.text)));
+    objekt.set(schluessel("angesagt"), e.angesagt);
     return objekt;
 }
 
 val menue(const MenueEintrag& m)
 {
     val objekt = val::object();
-    objekt.set("name", text(m.name));
-    objekt.set("menue", text(m.menue));
-    objekt.set("text", text(m.text));
-    objekt.set("befehl", text(name(m.befehl)));
+    objekt.set(schluessel("name"), text(m.name));
+    objekt.set(schluessel("menue"), text(m.menue));
+    objekt.set(schluessel("text"), text(m.text));
+    objekt.set(schluessel("befehl"), text(name(m.befehl)));
     if (m.kuerzel.taste != Taste::Keine) {
         kuerzelSetzen(objekt, m.kuerzel);
         const TastenName& taste = kTastenNamen[static_cast<std::size_t>(m.kuerzel.taste)];
-        objekt.set("tasteGezeigt", text(m.kuerzelGezeigt ? taste.gezeigt : ""));
+        objekt.set(schluessel("tasteGezeigt"), text(m.kuerzelGezeigt ? taste.gezeigt : ""));
     }
     val auchTasten = val::array();
     int i = 0;
@@ -114,10 +114,10 @@ val menue(const MenueEintrag& m)
             auchTasten.set(i++, kuerzel);
         }
     }
-    objekt.set("auchTasten", auchTasten);
+    objekt.set(schluessel("auchTasten"), auchTasten);
     // Whether it has a check mark (MenueZustand::markiert says when it is set).
-    objekt.set("schalter", m.schalter != Schalter::Keiner);
-    objekt.set("trennerDavor", m.trennerDavor);
+    objekt.set(schluessel("schalter"), m.schalter != Schalter::Keiner);
+    objekt.set(schluessel("trennerDavor"), m.trennerDavor);
     return objekt;
 }
 
@@ -127,15 +127,15 @@ val bildform(const BildformText& b)
 {
     const BildformFarben farben = bildformFarben(b.form);
     val objekt = val::object();
-    objekt.set("name", text(b.name));
-    objekt.set("text", text(b.wahl));
-    objekt.set("umriss", b.form == Bildform::Umriss);
-    objekt.set("grund", farben.grund);
+    objekt.set(schluessel("name"), text(b.name));
+    objekt.set(schluessel("text"), text(b.wahl));
+    objekt.set(schluessel("umriss"), b.form == Bildform::Umriss);
+    objekt.set(schluessel("grund"), farben.grund);
     if (farben.fuellung) {
-        objekt.set("fuellung", *farben.fuellung);
+        objekt.set(schluessel("fuellung"), *farben.fuellung);
     }
-    objekt.set("linie", farben.linie);
-    objekt.set("linienbreite", farben.linienbreite);
+    objekt.set(schluessel("linie"), farben.linie);
+    objekt.set(schluessel("linienbreite"), farben.linienbreite);
     return objekt;
 }
 
@@ -143,13 +143,13 @@ val bildform(const BildformText& b)
 val bildDateien()
 {
     val dateien = val::object();
-    dateien.set("titel", text(kBildDialogTitel));
-    dateien.set("arten", liste(kBildDateien, [](const BildDatei& datei) {
+    dateien.set(schluessel("titel"), text(kBildDialogTitel));
+    dateien.set(schluessel("arten"), liste(kBildDateien, [](const BildDatei& datei) {
                     val art = val::object();
-                    art.set("text", text(bildDateiText(datei)));
-                    art.set("faktor", datei.faktor);
-                    art.set("endung", text(datei.endung));
-                    art.set("form", static_cast<int>(datei.form));
+                    art.set(schluessel("text"), text(bildDateiText(datei)));
+                    art.set(schluessel("faktor"), datei.faktor);
+                    art.set(schluessel("endung"), text(datei.endung));
+                    art.set(schluessel("form"), static_cast<int>(datei.form));
                     return art;
                 }));
     return dateien;
@@ -167,25 +167,25 @@ val namenListe()
 val aufbau()
 {
     val a = val::object();
-    a.set("titel", text(kFenstertitel));
-    a.set("form", text(kFormName));
-    a.set("menueleiste", text(kMenueleiste));
-    a.set("menueleisteZugang", text(kMenueleisteZugang));
-    a.set("strg", text(kStrgGezeigt));
-    a.set("anleitung", text(name(Element::Panel_Anleitung)));
-    a.set("elemente", liste(kElemente, element));
-    a.set("klickLabels", liste(kKlickLabels, [](const KlickLabelEintrag& label) {
+    a.set(schluessel("titel"), text(kFenstertitel));
+    a.set(schluessel("form"), text(kFormName));
+    a.set(schluessel("menueleiste"), text(kMenueleiste));
+    a.set(schluessel("menueleisteZugang"), text(kMenueleisteZugang));
+    a.set(schluessel("strg"), text(kStrgGezeigt));
+    a.set(schluessel("anleitung"), text(name(Element::Panel_Anleitung)));
+    a.set(schluessel("elemente"), liste(kElemente, element));
+    a.set(schluessel("klickLabels"), liste(kKlickLabels, [](const KlickLabelEintrag& label) {
               val objekt = val::object();
-              objekt.set("name", text(label.name()));
-              objekt.set("nummer", static_cast<int>(label.label));
+              objekt.set(schluessel("name"), text(label.name()));
+              objekt.set(schluessel("nummer"), static_cast<int>(label.label));
               return objekt;
           }));
-    a.set("menues", liste(kMenues, menue));
+    a.set(schluessel("menues"), liste(kMenues, menue));
     // The values the page passes back by name, and those it is told by name.
-    a.set("befehle", namenListe<Befehl>());
-    a.set("auftraege", namenListe<Auftrag>());
-    a.set("nebenfenster", namenListe<Nebenfenster>());
-    a.set("zeigerArten", namenListe<ZeigerArt>());
+    a.set(schluessel("befehle"), namenListe<Befehl>());
+    a.set(schluessel("auftraege"), namenListe<Auftrag>());
+    a.set(schluessel("nebenfenster"), namenListe<Nebenfenster>());
+    a.set(schluessel("zeigerArten"), namenListe<ZeigerArt>());
     // The keys by the web's names (KeyboardEvent.key, a letter in lower case), in the order of
     // Taste.
     static_assert(kTastenNamen.size() == kNamen<Taste>.size());
@@ -197,44 +197,44 @@ val aufbau()
         }
         return true;
     }());
-    a.set("tasten", liste(kTastenNamen, [](const TastenName& taste) { return text(taste.web); }));
+    a.set(schluessel("tasten"), liste(kTastenNamen, [](const TastenName& taste) { return text(taste.web); }));
     val farben = val::object();
-    farben.set("grund", kFarbeGrund);
-    farben.set("panel", kFarbePanel);
-    farben.set("text", kFarbeText);
-    farben.set("bevelHell", kFarbeBevelHell);
-    farben.set("bevelSchatten", kFarbeBevelSchatten);
-    a.set("farben", farben);
-    a.set("schriften", liste(kSchriftfamilien, text));
-    a.set("bildSeite", kBildSeite);
-    a.set("eckpunkte", static_cast<double>(Umriss::kEintraege));
-    a.set("intervallMs", Timer::kIntervalMs);
-    a.set("vollbildHinweis", text(kVollbildHinweis));
-    a.set("vollbildHinweisMs", kVollbildHinweisMs);
-    a.set("vollbildHinweisVergehenMs", kVollbildHinweisVergehenMs);
+    farben.set(schluessel("grund"), kFarbeGrund);
+    farben.set(schluessel("panel"), kFarbePanel);
+    farben.set(schluessel("text"), kFarbeText);
+    farben.set(schluessel("bevelHell"), kFarbeBevelHell);
+    farben.set(schluessel("bevelSchatten"), kFarbeBevelSchatten);
+    a.set(schluessel("farben"), farben);
+    a.set(schluessel("schriften"), liste(kSchriftfamilien, text));
+    a.set(schluessel("bildSeite"), kBildSeite);
+    a.set(schluessel("eckpunkte"), static_cast<double>(Umriss::kEintraege));
+    a.set(schluessel("intervallMs"), Timer::kIntervalMs);
+    a.set(schluessel("vollbildHinweis"), text(kVollbildHinweis));
+    a.set(schluessel("vollbildHinweisMs"), kVollbildHinweisMs);
+    a.set(schluessel("vollbildHinweisVergehenMs"), kVollbildHinweisVergehenMs);
     val hinweisSchrift = val::object();
-    hinweisSchrift.set("pixel", kVollbildHinweisSchrift.pixel);
-    hinweisSchrift.set("fett", kVollbildHinweisSchrift.fett);
-    a.set("vollbildHinweisSchrift", hinweisSchrift);
-    a.set("vollbildHinweisAbstand", kVollbildHinweisAbstand);
+    hinweisSchrift.set(schluessel("pixel"), kVollbildHinweisSchrift.pixel);
+    hinweisSchrift.set(schluessel("fett"), kVollbildHinweisSchrift.fett);
+    a.set(schluessel("vollbildHinweisSchrift"), hinweisSchrift);
+    a.set(schluessel("vollbildHinweisAbstand"), kVollbildHinweisAbstand);
     val blatt = val::object();
-    blatt.set("name", text(kBlattName));
-    blatt.set("datum", text(kBlattDatum));
-    blatt.set("seite", text(kBlattSeite));
-    blatt.set("von", text(kBlattVon));
-    blatt.set("fuss", text(blattFuss()));
-    a.set("blatt", blatt);
+    blatt.set(schluessel("name"), text(kBlattName));
+    blatt.set(schluessel("datum"), text(kBlattDatum));
+    blatt.set(schluessel("seite"), text(kBlattSeite));
+    blatt.set(schluessel("von"), text(kBlattVon));
+    blatt.set(schluessel("fuss"), text(blattFuss()));
+    a.set(schluessel("blatt"), blatt);
     // The printed picture's forms, in the order of Bildform.
-    a.set("bildformen", liste(kBildformTexte, bildform));
+    a.set(schluessel("bildformen"), liste(kBildformTexte, bildform));
     val kopf = val::array();
     kopf.set(0, text(kSchrittTitel));
     int spalte = 1;
     for (const WertLabelEintrag& wert : kWertLabels) {
         kopf.set(spalte++, text(wert.titel()));
     }
-    a.set("kopf", kopf);
-    a.set("verlauf", verlauf());
-    a.set("bildDateien", bildDateien());
+    a.set(schluessel("kopf"), kopf);
+    a.set(schluessel("verlauf"), verlauf());
+    a.set(schluessel("bildDateien"), bildDateien());
     return a;
 }
 
@@ -243,33 +243,33 @@ val lupenAufbau()
     const LupenEintrag& grund = kLupenElemente.front();
     const BildformFarben farben = bildformFarben(Bildform::Fenster);
     val a = val::object();
-    a.set("titel", text(kLupenTitel));
-    a.set("name", text(grund.name));
-    a.set("breite", kLupenClientBreite);
-    a.set("hoehe", kLupenClientHoehe);
-    a.set("seite", kLupenSeite);
-    a.set("erklaerungRand", kLupenErklaerungRand);
-    a.set("grund", farben.grund);
-    a.set("figur", farben.fuellung.value_or(farben.linie));
-    a.set("elemente", liste(kLupenElemente, [](const LupenEintrag& e) {
+    a.set(schluessel("titel"), text(kLupenTitel));
+    a.set(schluessel("name"), text(grund.name));
+    a.set(schluessel("breite"), kLupenClientBreite);
+    a.set(schluessel("hoehe"), kLupenClientHoehe);
+    a.set(schluessel("seite"), kLupenSeite);
+    a.set(schluessel("erklaerungRand"), kLupenErklaerungRand);
+    a.set(schluessel("grund"), farben.grund);
+    a.set(schluessel("figur"), farben.fuellung.value_or(farben.linie));
+    a.set(schluessel("elemente"), liste(kLupenElemente, [](const LupenEintrag& e) {
               val objekt = val::object();
-              objekt.set("name", text(e.name));
-              objekt.set("art", text(name(e.art)));
-              objekt.set("x", e.x);
-              objekt.set("y", e.y);
-              objekt.set("breite", e.breite);
-              objekt.set("hoehe", e.hoehe);
-              objekt.set("schrift", e.schrift.pixel);
-              objekt.set("fett", e.schrift.fett);
-              objekt.set("farbe", e.farbe);
-              objekt.set("text", text(e.text));
-              objekt.set("zugang", text(e.zugangsname));
+              objekt.set(schluessel("name"), text(e.name));
+              objekt.set(schluessel("art"), text(name(e.art)));
+              objekt.set(schluessel("x"), e.x);
+              objekt.set(schluessel("y"), e.y);
+              objekt.set(schluessel("breite"), e.breite);
+              objekt.set(schluessel("hoehe"), e.hoehe);
+              objekt.set(schluessel("schrift"), e.schrift.pixel);
+              objekt.set(schluessel("fett"), e.schrift.fett);
+              objekt.set(schluessel("farbe"), e.farbe);
+              objekt.set(schluessel("text"), text(e.text));
+              objekt.set(schluessel("zugang"), text(e.zugangsname));
               kuerzelSetzen(objekt, e.kuerzel);
-              objekt.set("befehl", text(name(e.befehl)));
-              objekt.set("aktion", istLupenAktion(e.befehl));
+              objekt.set(schluessel("befehl"), text(name(e.befehl)));
+              objekt.set(schluessel("aktion"), istLupenAktion(e.befehl));
               return objekt;
           }));
-    a.set("bildDateien", static_cast<double>(kLupenBildDateien));
+    a.set(schluessel("bildDateien"), static_cast<double>(kLupenBildDateien));
     return a;
 }
 

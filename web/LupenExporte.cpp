@@ -2,6 +2,7 @@
 // and its view's outline (form/Lupe.h).
 
 #include "web/Aufruf.h"
+#include "web/Werte.h"
 #include "web/WebForm.h"
 
 #include "form/Eingabe.h"
@@ -78,9 +79,9 @@ val lupeBild(double geraetepixel)
     }
     const std::vector<LupenPunkt>* umriss = program ? &program->lupenUmriss.umriss : nullptr;
     const std::size_t anzahl = umriss != nullptr ? umriss->size() : 0;
-    bild.set("neu", neu);
-    bild.set("punkte", val(emscripten::typed_memory_view(2 * anzahl, anzahl > 0 ? &umriss->front().x : nullptr)));
-    bild.set("innen", program && program->lupenUmriss.innen);
+    bild.set(schluessel("neu"), neu);
+    bild.set(schluessel("punkte"), val(emscripten::typed_memory_view(2 * anzahl, anzahl > 0 ? &umriss->front().x : nullptr)));
+    bild.set(schluessel("innen"), program && program->lupenUmriss.innen);
     return bild;
 }
 

@@ -28,11 +28,11 @@ namespace {
 val label(Element element, const LabelZustand& label, bool mitFarbe)
 {
     val objekt = val::object();
-    objekt.set("text", text(label.Caption));
-    objekt.set("sichtbar", label.Visible);
-    objekt.set("zugang", text(zugangsname(element, label.Caption)));
+    objekt.set(schluessel("text"), text(label.Caption));
+    objekt.set(schluessel("sichtbar"), label.Visible);
+    objekt.set(schluessel("zugang"), text(zugangsname(element, label.Caption)));
     if (mitFarbe) {
-        objekt.set("farbe", label.Color);
+        objekt.set(schluessel("farbe"), label.Color);
     }
     return objekt;
 }
@@ -68,26 +68,26 @@ void bedienungSetzen(val& objekt, const Bedienung& bedienung)
 {
     const Ansicht& ansicht = bedienung.ansicht();
     val a = val::object();
-    a.set("stufe", ansicht.stufe());
-    a.set("vollbild", ansicht.vollbild());
+    a.set(schluessel("stufe"), ansicht.stufe());
+    a.set(schluessel("vollbild"), ansicht.vollbild());
     val offen = val::object();
     for (std::size_t i = 0; i < kNamen<Nebenfenster>.size(); ++i) {
-        offen.set(text(kNamen<Nebenfenster>[i]), ansicht.offen(static_cast<Nebenfenster>(i)));
+        offen.set(schluessel(kNamen<Nebenfenster>[i]), ansicht.offen(static_cast<Nebenfenster>(i)));
     }
-    a.set("offen", offen);
-    objekt.set("ansicht", a);
+    a.set(schluessel("offen"), offen);
+    objekt.set(schluessel("ansicht"), a);
     val menues = val::object();
     for (const MenueEintrag& m : kMenues) {
         const MenueZustand z = bedienung.zustand(m);
         val eintrag = val::object();
-        eintrag.set("gezeigt", z.gezeigt);
-        eintrag.set("aktiv", z.aktiv);
-        eintrag.set("markiert", z.markiert);
-        eintrag.set("text", text(z.text));
-        eintrag.set("tastenAktiv", z.tastenAktiv);
-        menues.set(text(m.name), eintrag);
+        eintrag.set(schluessel("gezeigt"), z.gezeigt);
+        eintrag.set(schluessel("aktiv"), z.aktiv);
+        eintrag.set(schluessel("markiert"), z.markiert);
+        eintrag.set(schluessel("text"), text(z.text));
+        eintrag.set(schluessel("tastenAktiv"), z.tastenAktiv);
+        menues.set(schluessel(m.name), eintrag);
     }
-    objekt.set("menues", menues);
+    objekt.set(schluessel("menues"), menues);
 }
 
 } // namespace
@@ -96,7 +96,7 @@ val arbeitsblatt(const WebProgram& program)
 {
     const TForm1& form = program.form;
     val blatt = val::object();
-    blatt.set("titel", text(blattTitel(form.AnzahlSchritte())));
+    blatt.set(schluessel("titel"), text(blattTitel(form.AnzahlSchritte())));
     // The six figures in the window's order, each with the panel it stands on.
     val kennzahlen = val::array();
     int i = 0;
@@ -106,22 +106,22 @@ val arbeitsblatt(const WebProgram& program)
                 continue;
             }
             val kennzahl = val::object();
-            kennzahl.set("titel", text(wert.titel()));
-            kennzahl.set("wert", text(form.elements().Werte.*wert.text));
-            kennzahl.set("panel", text(name(e.eltern)));
+            kennzahl.set(schluessel("titel"), text(wert.titel()));
+            kennzahl.set(schluessel("wert"), text(form.elements().Werte.*wert.text));
+            kennzahl.set(schluessel("panel"), text(name(e.eltern)));
             kennzahlen.set(i++, kennzahl);
         }
     }
-    blatt.set("kennzahlen", kennzahlen);
+    blatt.set(schluessel("kennzahlen"), kennzahlen);
     // The outline as an SVG polygon's points, in the picture's pixels.
     std::string ecken;
     const std::uint32_t schritt = std::min(form.AnzahlSchritte(), Umriss::kLetzterZeichenschritt);
     for (const TPoint& ecke : form.umriss().ecken(schritt)) {
         ecken += std::to_string(ecke.x) + ',' + std::to_string(ecke.y) + ' ';
     }
-    blatt.set("ecken", text(ecken));
+    blatt.set(schluessel("ecken"), text(ecken));
     // The history's rows from step 0 on, with the texts the window showed.
-    blatt.set("zeilen", zeilen(form.verlauf(), 0));
+    blatt.set(schluessel("zeilen"), zeilen(form.verlauf(), 0));
     return blatt;
 }
 
@@ -129,20 +129,20 @@ val zustand(const WebProgram& program)
 {
     const FormElements& e = program.form.elements();
     val z = val::object();
-    z.set("AnzahlSchritte", program.form.AnzahlSchritte());
-    z.set("Timer1", program.timer1.running());
-    z.set(text(name(Element::Panel_Anleitung)), e.Panel_Anleitung_Visible);
-    z.set("bild", text(bildBeschreibung(program.form.AnzahlSchritte())));
+    z.set(schluessel("AnzahlSchritte"), program.form.AnzahlSchritte());
+    z.set(schluessel("Timer1"), program.timer1.running());
+    z.set(schluessel(name(Element::Panel_Anleitung)), e.Panel_Anleitung_Visible);
+    z.set(schluessel("bild"), text(bildBeschreibung(program.form.AnzahlSchritte())));
     bedienungSetzen(z, program.bedienung);
     val labels = val::object();
-    labels.set(text(name(Element::Label_Schrittzahl)), label(Element::Label_Schrittzahl, e.Label_Schrittzahl, false));
+    labels.set(schluessel(name(Element::Label_Schrittzahl)), label(Element::Label_Schrittzahl, e.Label_Schrittzahl, false));
     for (const KlickLabelEintrag& klick : kKlickLabels) {
-        labels.set(text(name(klick.element)), label(klick.element, e.*klick.zustand, true));
+        labels.set(schluessel(name(klick.element)), label(klick.element, e.*klick.zustand, true));
     }
     for (const WertLabelEintrag& wert : kWertLabels) {
-        labels.set(text(name(wert.element)), label(wert.element, {e.Werte.*wert.text, true, eintrag(wert.element).farbe}, false));
+        labels.set(schluessel(name(wert.element)), label(wert.element, {e.Werte.*wert.text, true, eintrag(wert.element).farbe}, false));
     }
-    z.set("labels", labels);
+    z.set(schluessel("labels"), labels);
     return z;
 }
 
@@ -150,15 +150,15 @@ val lupenZustand(const WebProgram& program)
 {
     const LupenZustaende zustaende = program.lupe.zustand();
     val z = val::object();
-    z.set("dateiname", text(program.lupe.dateiname()));
-    z.set("mitteX", program.lupe.mitteX().toDouble());
-    z.set("mitteY", program.lupe.mitteY().toDouble());
-    z.set("stufe", program.lupe.stufe());
-    z.set("elemente", liste(zustaende, [](const LupenZustand& e) {
+    z.set(schluessel("dateiname"), text(program.lupe.dateiname()));
+    z.set(schluessel("mitteX"), program.lupe.mitteX().toDouble());
+    z.set(schluessel("mitteY"), program.lupe.mitteY().toDouble());
+    z.set(schluessel("stufe"), program.lupe.stufe());
+    z.set(schluessel("elemente"), liste(zustaende, [](const LupenZustand& e) {
               val objekt = val::object();
-              objekt.set("text", text(e.text));
-              objekt.set("aktiv", e.aktiv);
-              objekt.set("gewaehlt", e.gewaehlt);
+              objekt.set(schluessel("text"), text(e.text));
+              objekt.set(schluessel("aktiv"), e.aktiv);
+              objekt.set(schluessel("gewaehlt"), e.gewaehlt);
               return objekt;
           }));
     return z;
@@ -168,9 +168,9 @@ val verlaufZeilen(const WebProgram& program, std::size_t ab)
 {
     const Verlauf& verlauf = program.form.verlauf();
     val z = val::object();
-    z.set("anfaenge", static_cast<double>(verlauf.anfaenge()));
-    z.set("ab", static_cast<double>(std::min(ab, verlauf.size())));
-    z.set("zeilen", zeilen(verlauf, ab));
+    z.set(schluessel("anfaenge"), static_cast<double>(verlauf.anfaenge()));
+    z.set(schluessel("ab"), static_cast<double>(std::min(ab, verlauf.size())));
+    z.set(schluessel("zeilen"), zeilen(verlauf, ab));
     return z;
 }
 
@@ -180,11 +180,11 @@ val diagramm(const WebProgram& program, double breite, double hoehe, const Schri
     const Trennzeichen& t = program.kennzahlen.trennzeichen();
     const auto farbe = [](std::optional<TColor> f) { return f.value_or(kFarbeText); };
     val d = val::object();
-    d.set("beschreibung", text(diagrammBeschreibung(verlauf, t)));
-    d.set("tafeln", liste(zackenstern::diagramm(verlauf, t, breite, hoehe, mass), [&farbe](const DiagrammTafel& tafel) {
+    d.set(schluessel("beschreibung"), text(diagrammBeschreibung(verlauf, t)));
+    d.set(schluessel("tafeln"), liste(zackenstern::diagramm(verlauf, t, breite, hoehe, mass), [&farbe](const DiagrammTafel& tafel) {
               val objekt = val::object();
-              objekt.set("aussen", flaeche(tafel.aussen));
-              objekt.set("linien", liste(tafel.linien, [&farbe](const DiagrammLinie& l) {
+              objekt.set(schluessel("aussen"), flaeche(tafel.aussen));
+              objekt.set(schluessel("linien"), liste(tafel.linien, [&farbe](const DiagrammLinie& l) {
                              val linie = val::array();
                              linie.set(0, web::mass(l.a.x));
                              linie.set(1, web::mass(l.a.y));
@@ -194,30 +194,30 @@ val diagramm(const WebProgram& program, double breite, double hoehe, const Schri
                              linie.set(5, l.gestrichelt);
                              return linie;
                          }));
-              objekt.set("texte", liste(tafel.texte, [&farbe](const DiagrammText& t) {
+              objekt.set(schluessel("texte"), liste(tafel.texte, [&farbe](const DiagrammText& t) {
                              val objekt = val::object();
-                             objekt.set("text", text(t.text));
-                             objekt.set("x", web::mass(t.anker.x));
-                             objekt.set("y", web::mass(t.anker.y));
-                             objekt.set("waagrecht", text(name(t.waagrecht)));
-                             objekt.set("senkrecht", text(name(t.senkrecht)));
-                             objekt.set("skala", web::mass(t.skala));
-                             objekt.set("farbe", farbe(t.farbe));
+                             objekt.set(schluessel("text"), text(t.text));
+                             objekt.set(schluessel("x"), web::mass(t.anker.x));
+                             objekt.set(schluessel("y"), web::mass(t.anker.y));
+                             objekt.set(schluessel("waagrecht"), text(name(t.waagrecht)));
+                             objekt.set(schluessel("senkrecht"), text(name(t.senkrecht)));
+                             objekt.set(schluessel("skala"), web::mass(t.skala));
+                             objekt.set(schluessel("farbe"), farbe(t.farbe));
                              return objekt;
                          }));
               const DiagrammReihe& reihe = tafel.reihe;
               val r = val::object();
-              r.set("farbe", reihe.farbe);
-              r.set("mitPunkten", reihe.mitPunkten);
-              r.set("rahmen", flaeche(reihe.rahmen));
+              r.set(schluessel("farbe"), reihe.farbe);
+              r.set(schluessel("mitPunkten"), reihe.mitPunkten);
+              r.set(schluessel("rahmen"), flaeche(reihe.rahmen));
               val punkte = val::array();
               int i = 0;
               for (const DiagrammPunkt& p : reihe.punkte) {
                   punkte.set(i++, web::mass(p.x));
                   punkte.set(i++, web::mass(p.y));
               }
-              r.set("punkte", punkte);
-              objekt.set("reihe", r);
+              r.set(schluessel("punkte"), punkte);
+              objekt.set(schluessel("reihe"), r);
               return objekt;
           }));
     return d;
