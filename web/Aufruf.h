@@ -1,11 +1,10 @@
 #pragma once
 
-#include "web/Namen.h"
 #include "web/WebForm.h"
 
 #include "form/Bedienung.h"
-#include "form/Eingabe.h"
 #include "form/Fenster.h"
+#include "form/FormElements.h"
 #include "form/PlatformError.h"
 
 #include <cstddef>
@@ -15,15 +14,15 @@
 #include <string>
 #include <type_traits>
 
-// How the page's calls reach the one program it runs (the exports zs_*, in ProgrammExporte.cpp,
-// DateiExporte.cpp and LupenExporte.cpp): the program, the text a call returns, and how a
-// handler runs.
+// How the page's calls reach the one program it runs (the functions bound in
+// ProgrammExporte.cpp, DateiExporte.cpp and LupenExporte.cpp): the program, what a handler
+// returns, and how a handler runs. The types the calls pass, the enumerations by their names
+// among them, are registered once in Aufruf.cpp.
 
 namespace zackenstern::web {
 
-// What a handler gives back to the page besides a failure: the Auftrag it leaves to the page,
-// and for a key the entry whose key it was and whether it acted, for the wheel whether it
-// zoomed.
+// What a handler gives back besides a failure: the Auftrag it leaves to the page, and for a key
+// the entry whose key it was and whether it acted, for the wheel whether it zoomed.
 struct Ergebnis {
     Auftrag auftrag = Auftrag::Keiner;
     const MenueEintrag* eintrag = nullptr;
@@ -31,25 +30,23 @@ struct Ergebnis {
     bool genommen = false;
 };
 
-// The page's one program, and the text the last call returned (valid until the next call).
+// The Ergebnis as the page receives it, a plain object {fehler, auftrag, eintrag, ausgefuehrt,
+// genommen}: the failure's text, "" for none; the Auftrag by its name; the entry by its name, ""
+// for none.
+struct Antwort {
+    std::string fehler;
+    std::string auftrag;
+    std::string eintrag;
+    bool ausgefuehrt = false;
+    bool genommen = false;
+};
+
+Antwort antwort(const Ergebnis& ergebnis, std::string fehler);
+
+// The page's one program, none before the first start and after its end.
 extern std::unique_ptr<WebProgram> program;
-extern std::string antwort;
 
-// The Ergebnis as the page reads it, with the failure's text, "" for none.
-std::string ergebnisJson(const Ergebnis& ergebnis, const std::string& fehler);
-
-// A key as the page passes it: its number in aufbau's "tasten" (none for another), and each
-// modifier non-zero where it was held.
-inline Tastendruck tastendruck(int taste, int strg, int alt, int umschalt, int meta)
-{
-    return {.taste = ausNummer(taste, kLetzteTaste).value_or(Taste::Keine),
-            .strg = strg != 0,
-            .alt = alt != 0,
-            .umschalt = umschalt != 0,
-            .meta = meta != 0};
-}
-
-// The clickable label numbered `nummer` (its "nummer" in aufbau's "klickLabels"), if any.
+// The clickable label numbered `nummer` (its "nummer" in the description's "klickLabels"), if any.
 inline std::optional<KlickLabel> klickLabel(int nummer)
 {
     if (nummer < 0 || nummer >= static_cast<int>(kKlickLabels.size())) {
@@ -59,29 +56,25 @@ inline std::optional<KlickLabel> klickLabel(int nummer)
 }
 
 // Runs one handler as the desktop's event loop does: a failure ends the handler and its text
-// (see fehlermeldung) goes back to the page, which shows it and carries on. Returns
-// {"fehler", "auftrag", "eintrag", "ausgefuehrt", "genommen"} (see Ergebnis), the failure ""
-// where there was none, the entry "" for none; while no program runs, "".
+// (see fehlermeldung) goes back to the page, which shows it and carries on. While no program
+// runs, nothing is done and the Antwort is that of nothing done.
 template <typename Handler>
-const char* handle(Handler&& handler)
+Antwort handle(Handler&& handler)
 {
-    antwort.clear();
-    if (!program) {
-        return antwort.c_str();
-    }
     Ergebnis ergebnis;
     std::string fehler;
-    try {
-        if constexpr (std::is_same_v<std::invoke_result_t<Handler&, WebProgram&>, Ergebnis>) {
-            ergebnis = handler(*program);
-        } else {
-            handler(*program);
+    if (program) {
+        try {
+            if constexpr (std::is_same_v<std::invoke_result_t<Handler&, WebProgram&>, Ergebnis>) {
+                ergebnis = handler(*program);
+            } else {
+                handler(*program);
+            }
+        } catch (const std::exception& failure) {
+            fehler = fehlermeldung(failure);
         }
-    } catch (const std::exception& failure) {
-        fehler = fehlermeldung(failure);
     }
-    antwort = ergebnisJson(ergebnis, fehler);
-    return antwort.c_str();
+    return antwort(ergebnis, std::move(fehler));
 }
 
 } // namespace zackenstern::web

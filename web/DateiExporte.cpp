@@ -9,16 +9,18 @@
 #include "form/VerlaufExport.h"
 #include "geometry/BildDatei.h"
 #include "geometry/Bildform.h"
-#include "geometry/UmrissSvg.h"
 #include "statistics/Verlauf.h"
 
 #include <emscripten.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,107 +38,91 @@ public:
     double zeile() const override { return schriftZeile(); }
 };
 
-// Row indices as the page writes them, separated by blanks.
-std::vector<std::size_t> zeilenAus(const char* text)
+// The last file made, which `datei` shows to the page until the next one.
+std::string letzteDatei;
+
+// `inhalt` as the page takes a file: a view of its bytes in the engine's memory, valid until
+// the next call into the engine; the page copies it (slice). A std::string returned as such
+// would be read as UTF-8 text, which a PNG is not.
+emscripten::val datei(std::string inhalt)
 {
-    std::vector<std::size_t> zeilen;
-    for (char* ende = nullptr; text != nullptr && *text != '\0'; text = ende) {
-        const unsigned long zeile = std::strtoul(text, &ende, 10);
-        if (ende == text) {
-            break;
-        }
-        zeilen.push_back(zeile);
-    }
-    return zeilen;
+    letzteDatei = std::move(inhalt);
+    return emscripten::val(emscripten::typed_memory_view(letzteDatei.size(), reinterpret_cast<const std::uint8_t*>(letzteDatei.data())));
 }
 
-} // namespace
-
-using namespace zackenstern;
 using namespace zackenstern::web;
+using emscripten::val;
 
-extern "C" {
-
-// The worksheet of the current step (arbeitsblattJson), or "" while no program runs.
-EMSCRIPTEN_KEEPALIVE const char* zs_arbeitsblatt()
+// The worksheet of the current step (arbeitsblatt), or null while no program runs.
+val arbeitsblattLesen()
 {
-    antwort = program ? arbeitsblattJson(*program) : std::string();
-    return antwort.c_str();
+    return program ? arbeitsblatt(*program) : val::null();
 }
 
-// The history's rows from row `ab` on (verlaufZeilenJson), or "" while no program runs.
-EMSCRIPTEN_KEEPALIVE const char* zs_verlauf_zeilen(int ab)
+// The history's rows from row `ab` on (verlaufZeilen), or null while no program runs.
+val verlaufZeilenLesen(int ab)
 {
-    antwort = program ? verlaufZeilenJson(*program, static_cast<std::size_t>(std::max(ab, 0))) : std::string();
-    return antwort.c_str();
+    return program ? verlaufZeilen(*program, static_cast<std::size_t>(std::max(ab, 0))) : val::null();
 }
 
-// The history's chart in `breite` x `hoehe` pixels of the page (diagrammJson), its texts
-// measured by Module.schriftmass; "" while no program runs.
-EMSCRIPTEN_KEEPALIVE const char* zs_verlauf_diagramm(double breite, double hoehe)
+// The history's chart in `breite` x `hoehe` pixels of the page (diagramm), its texts measured
+// by Module.schriftmass; null while no program runs.
+val verlaufDiagramm(double breite, double hoehe)
 {
-    antwort = program ? diagrammJson(*program, breite, hoehe, WebSchriftmass()) : std::string();
-    return antwort.c_str();
+    return program ? diagramm(*program, breite, hoehe, WebSchriftmass()) : val::null();
 }
 
-// What "Kopieren" puts on the clipboard for the rows `zeilen` (indices separated by blanks;
-// none: every row): the tab-separated text, or with `html` != 0 the HTML table.
-EMSCRIPTEN_KEEPALIVE const char* zs_verlauf_kopie(const char* zeilen, int html)
+// What "Kopieren" puts on the clipboard for every row: the tab-separated text, or with `html`
+// the HTML table.
+std::string verlaufKopie(bool html)
 {
-    antwort.clear();
-    if (program) {
-        const Verlauf& verlauf = program->form.verlauf();
-        const std::vector<std::size_t> kopiert = kopierteZeilen(zeilenAus(zeilen), verlauf.size());
-        antwort = html != 0 ? verlaufHtml(verlauf, kopiert, program->kennzahlen.trennzeichen())
-                            : verlaufTabText(verlauf, kopiert);
+    if (!program) {
+        return {};
     }
-    return antwort.c_str();
+    const Verlauf& verlauf = program->form.verlauf();
+    const std::vector<std::size_t> kopiert = kopierteZeilen({}, verlauf.size());
+    return html ? verlaufHtml(verlauf, kopiert, program->kennzahlen.trennzeichen()) : verlaufTabText(verlauf, kopiert);
 }
 
-// The history as the CSV file "Als CSV speichern …" writes; zs_laenge gives its bytes.
-EMSCRIPTEN_KEEPALIVE const char* zs_verlauf_csv()
+// The history as the CSV file "Als CSV speichern …" writes.
+val verlaufCsvDatei()
 {
-    antwort = program ? verlaufCsv(program->form.verlauf(), program->kennzahlen.trennzeichen()) : std::string();
-    return antwort.c_str();
+    return datei(program ? verlaufCsv(program->form.verlauf(), program->kennzahlen.trennzeichen()) : std::string());
 }
 
 // The name the picture's file gets after the current step, without its suffix.
-EMSCRIPTEN_KEEPALIVE const char* zs_datei_stamm()
+std::string dateiStammLesen()
 {
-    antwort = program ? dateiStamm(program->form.AnzahlSchritte()) : std::string();
-    return antwort.c_str();
+    return program ? dateiStamm(program->form.AnzahlSchritte()) : std::string();
 }
 
-// The picture after the current step as the SVG file the desktop saves, in the Bildform
-// numbered `form`; zs_laenge gives its bytes.
-EMSCRIPTEN_KEEPALIVE const char* zs_bild_svg(int form)
+// The picture after the current step as the SVG file the desktop saves, in the Bildform `form`.
+val bildSvgDatei(Bildform form)
 {
-    antwort.clear();
-    if (program && (form == 0 || form == 1)) {
-        const TForm1& f = program->form;
-        antwort = bildSvg(f.bildinhalt(), static_cast<Bildform>(form));
-    }
-    return antwort.c_str();
-}
-
-// The bytes of the last text returned, for a file that must be written as it is.
-EMSCRIPTEN_KEEPALIVE int zs_laenge()
-{
-    return static_cast<int>(antwort.size());
+    return datei(program ? bildSvg(program->form.bildinhalt(), form) : std::string());
 }
 
 // The picture after the current step as the PNG file the desktop saves (bildPng), at `faktor`
 // pixels a side per pixel of the picture, one of the kinds offered (kBildDateien), in the
-// Bildform numbered `form`; zs_laenge gives its bytes. Nothing for another factor or form.
-EMSCRIPTEN_KEEPALIVE const char* zs_bild_png(int faktor, int form)
+// Bildform `form`. No bytes for another factor.
+val bildPngDatei(int faktor, Bildform form)
 {
-    antwort.clear();
     const bool angeboten = std::any_of(kBildDateien.begin(), kBildDateien.end(),
-                                       [faktor](const BildDatei& datei) { return datei.faktor > 0 && datei.faktor == faktor; });
-    if (program && angeboten && (form == 0 || form == 1)) {
-        antwort = bildPng(program->form.bildinhalt(), faktor, static_cast<Bildform>(form));
-    }
-    return antwort.c_str();
+                                       [faktor](const BildDatei& d) { return d.faktor > 0 && d.faktor == faktor; });
+    return datei(program && angeboten ? bildPng(program->form.bildinhalt(), faktor, form) : std::string());
 }
 
-} // extern "C"
+} // namespace
+
+EMSCRIPTEN_BINDINGS(zackenstern_dateien)
+{
+    using emscripten::function;
+    function("arbeitsblatt", &arbeitsblattLesen);
+    function("verlaufZeilen", &verlaufZeilenLesen);
+    function("verlaufDiagramm", &verlaufDiagramm);
+    function("verlaufKopie", &verlaufKopie);
+    function("verlaufCsv", &verlaufCsvDatei);
+    function("dateiStamm", &dateiStammLesen);
+    function("bildSvg", &bildSvgDatei);
+    function("bildPng", &bildPngDatei);
+}

@@ -1,11 +1,10 @@
-// The engine's interface to the page: plain C functions over the one program the page runs.
-// The page passes every event to the form's Bedienung in the form's own words, then reads the
-// form's state and the picture's new drawing records, and carries out the Auftrag returned;
+// The engine's interface to the page: functions bound by embind over the one program the page
+// runs. The page passes every event to the form's Bedienung in the form's own words, then reads
+// the form's state and the picture's new drawing records, and carries out the Auftrag returned;
 // no rule of the form is decided on the page's side. The files and the magnifier's panel have
-// exports of their own (DateiExporte.cpp, LupenExporte.cpp).
+// functions of their own (DateiExporte.cpp, LupenExporte.cpp).
 
 #include "web/Aufruf.h"
-#include "web/Namen.h"
 #include "web/WebForm.h"
 
 #include "form/Ansicht.h"
@@ -14,7 +13,8 @@
 #include "form/Fenster.h"
 #include "statistics/Kennzahlen.h"
 
-#include <emscripten.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <cstdint>
 #include <memory>
@@ -24,71 +24,57 @@
 
 namespace {
 
-std::optional<std::string_view> einstellung(const char* text)
-{
-    if (text == nullptr) {
-        return std::nullopt;
-    }
-    return std::string_view(text);
-}
-
-} // namespace
-
 using namespace zackenstern;
 using namespace zackenstern::web;
+using emscripten::val;
 
-extern "C" {
-
-// The element tables (aufbauJson).
-EMSCRIPTEN_KEEPALIVE const char* zs_aufbau()
+// A setting as the page passes it: a text, or null where it could not be read.
+std::optional<std::string_view> einstellung(const val& wert, std::string& text)
 {
-    antwort = aufbauJson();
-    return antwort.c_str();
+    if (!wert.isString()) {
+        return std::nullopt;
+    }
+    text = wert.as<std::string>();
+    return text;
 }
 
-// Starts the program afresh and runs the form's creation handler (see handle). The texts it makes have no separators; zs_trennzeichen sets them for every later text.
-EMSCRIPTEN_KEEPALIVE const char* zs_start()
+// Starts the program afresh and runs the form's creation handler (see handle). The texts it
+// makes have no separators; trennzeichen sets them for every later text.
+Antwort start()
 {
     program.reset();
     program = std::make_unique<WebProgram>();
     return handle([](WebProgram& p) { p.form.FormCreate(); });
 }
 
-// The browser's separator settings (null: could not be read; see trennzeichenAusEinstellungen)
-// for every text made from now on.
-EMSCRIPTEN_KEEPALIVE void zs_trennzeichen(const char* tausender, const char* dezimal)
+// The browser's separator settings (each a text, or null: could not be read; see
+// trennzeichenAusEinstellungen) for every text made from now on.
+void trennzeichen(val tausender, val dezimal)
 {
     if (program) {
+        std::string t;
+        std::string d;
         program->kennzahlen.setTrennzeichen(
-            trennzeichenAusEinstellungen(einstellung(tausender), einstellung(dezimal)));
+            trennzeichenAusEinstellungen(einstellung(tausender, t), einstellung(dezimal, d)));
     }
 }
 
-// Ends the program: the timer stops and the state is gone until the next zs_start.
-EMSCRIPTEN_KEEPALIVE void zs_ende()
+// Ends the program: the timer stops and the state is gone until the next start.
+void ende()
 {
     program.reset();
 }
 
-// The command of a menu entry, numbered as aufbau's "befehle" (Bedienung::befehl): its Auftrag
-// for the page.
-EMSCRIPTEN_KEEPALIVE const char* zs_befehl(int befehl)
+// The command of a menu entry (Bedienung::befehl): its Auftrag for the page.
+Antwort befehl(Befehl b)
 {
-    const std::optional<Befehl> b = ausNummer(befehl, kLetzterBefehl);
-    return handle([b](WebProgram& p) {
-        Ergebnis e;
-        if (b) {
-            e.auftrag = p.bedienung.befehl(*b);
-        }
-        return e;
-    });
+    return handle([b](WebProgram& p) { return Ergebnis{.auftrag = p.bedienung.befehl(b)}; });
 }
 
-// A key pressed on the page (Bedienung::taste; see tastendruck): the entry whose key it is,
-// whether it acted, and its Auftrag.
-EMSCRIPTEN_KEEPALIVE const char* zs_taste(int taste, int strg, int alt, int umschalt, int meta)
+// A key pressed on the page (Bedienung::taste): the entry whose key it is, whether it acted,
+// and its Auftrag.
+Antwort taste(Tastendruck druck)
 {
-    const Tastendruck druck = tastendruck(taste, strg, alt, umschalt, meta);
     return handle([druck](WebProgram& p) {
         const Tastenwirkung w = p.bedienung.taste(druck);
         return Ergebnis{w.auftrag, w.eintrag, w.ausgefuehrt};
@@ -97,118 +83,128 @@ EMSCRIPTEN_KEEPALIVE const char* zs_taste(int taste, int strg, int alt, int umsc
 
 // The name of the menu entry whose key that is (eintragZurTaste), acting or not, or "": for
 // the page to hold the browser's own meaning of the key back while a dialog has the keys.
-EMSCRIPTEN_KEEPALIVE const char* zs_taste_eintrag(int taste, int strg, int alt, int umschalt, int meta)
+std::string tasteEintrag(Tastendruck druck)
 {
-    const MenueEintrag* m = eintragZurTaste(tastendruck(taste, strg, alt, umschalt, meta));
-    antwort = m != nullptr ? std::string(m->name) : std::string();
-    return antwort.c_str();
+    const MenueEintrag* m = eintragZurTaste(druck);
+    return m != nullptr ? std::string(m->name) : std::string();
 }
 
 // The wheel turned by `achtelGrad` eighths of a degree, away from the user positive, with Ctrl
-// held (strg != 0) or not (Bedienung::rad); "genommen" where it zoomed rather than scrolled.
-EMSCRIPTEN_KEEPALIVE const char* zs_rad(int achtelGrad, int strg)
+// held or not (Bedienung::rad); "genommen" where it zoomed rather than scrolled.
+Antwort rad(int achtelGrad, bool strg)
 {
-    return handle([achtelGrad, strg](WebProgram& p) {
-        Ergebnis e;
-        e.genommen = p.bedienung.rad(achtelGrad, strg != 0);
-        return e;
-    });
+    return handle([achtelGrad, strg](WebProgram& p) { return Ergebnis{.genommen = p.bedienung.rad(achtelGrad, strg)}; });
 }
 
 // The `klickzahl`-th press of a quick series on the clickable label numbered `label` (its
-// "nummer"), by a pointer of the kind numbered `art` (aufbau's "zeigerArten"; Bedienung::klick).
-EMSCRIPTEN_KEEPALIVE const char* zs_klick(int label, int art, int klickzahl)
+// "nummer") by a pointer of the kind `art` (Bedienung::klick).
+Antwort klick(int label, ZeigerArt art, int klickzahl)
 {
     const std::optional<KlickLabel> l = klickLabel(label);
-    const std::optional<ZeigerArt> a = ausNummer(art, kLetzteZeigerArt);
-    return handle([l, a, klickzahl](WebProgram& p) {
-        if (l && a) {
-            p.bedienung.klick(*l, *a, klickzahl);
+    return handle([l, art, klickzahl](WebProgram& p) {
+        if (l) {
+            p.bedienung.klick(*l, art, klickzahl);
         }
     });
 }
 
-// A pointer of the kind numbered `art` entered (drin != 0) or left the clickable label
-// numbered `label` (Bedienung::zeiger).
-EMSCRIPTEN_KEEPALIVE const char* zs_zeiger(int label, int art, int drin)
+// A pointer of the kind `art` entered (drin) or left the clickable label numbered `label`
+// (Bedienung::zeiger).
+Antwort zeiger(int label, ZeigerArt art, bool drin)
 {
     const std::optional<KlickLabel> l = klickLabel(label);
-    const std::optional<ZeigerArt> a = ausNummer(art, kLetzteZeigerArt);
-    return handle([l, a, drin](WebProgram& p) {
-        if (l && a) {
-            p.bedienung.zeiger(*l, *a, drin != 0);
+    return handle([l, art, drin](WebProgram& p) {
+        if (l) {
+            p.bedienung.zeiger(*l, art, drin);
         }
     });
 }
 
-// A click in the main picture (Bedienung::bildKlick), after zs_lupe_im_bild has centred the
+// A click in the main picture (Bedienung::bildKlick), after lupeImBild has centred the
 // magnifier on it.
-EMSCRIPTEN_KEEPALIVE const char* zs_bild_klick()
+Antwort bildKlick()
 {
     return handle([](WebProgram& p) { return Ergebnis{p.bedienung.bildKlick()}; });
 }
 
-// The page closed the panel numbered `fenster` (aufbau's "nebenfenster") by its close button
-// or its key (Bedienung::geschlossen).
-EMSCRIPTEN_KEEPALIVE const char* zs_geschlossen(int fenster)
+// The page closed the panel `fenster` by its close button or its key (Bedienung::geschlossen).
+Antwort geschlossen(Nebenfenster fenster)
 {
-    const std::optional<Nebenfenster> f = ausNummer(fenster, kLetztesNebenfenster);
-    return handle([f](WebProgram& p) {
-        if (f) {
-            p.bedienung.geschlossen(*f);
-        }
-    });
+    return handle([fenster](WebProgram& p) { p.bedienung.geschlossen(fenster); });
 }
 
-// The browser is in full screen (an != 0) or not, whoever started or ended it
-// (Bedienung::vollbildGemeldet).
-EMSCRIPTEN_KEEPALIVE const char* zs_vollbild_gemeldet(int an)
+// The browser is in full screen or not, whoever started or ended it (Bedienung::vollbildGemeldet).
+Antwort vollbildGemeldet(bool an)
 {
-    return handle([an](WebProgram& p) { p.bedienung.vollbildGemeldet(an != 0); });
+    return handle([an](WebProgram& p) { p.bedienung.vollbildGemeldet(an); });
 }
 
 // One tick of Timer1.
-EMSCRIPTEN_KEEPALIVE const char* zs_tick()
+Antwort tick()
 {
     return handle([](WebProgram& p) { p.form.Timer1Timer(); });
 }
 
-// The form's state (zustandJson), or "" while no program runs.
-EMSCRIPTEN_KEEPALIVE const char* zs_zustand()
+val zustandLesen()
 {
-    antwort = program ? zustandJson(*program) : std::string();
-    return antwort.c_str();
+    return program ? zustand(*program) : val::null();
 }
 
-// The largest zoom, in percent, at which a layout fits the free room (passenderZoom).
-EMSCRIPTEN_KEEPALIVE double zs_zoom_passend(int breite, int hoehe, int frei_breite, int frei_hoehe)
+// The drawing records not yet replayed (see WebCanvas), as a view into the engine's memory,
+// valid until the next call into the engine. The page copies it (slice) before gelesen: one
+// copy of a few thousand int32s, where a bound std::vector would be converted element by
+// element.
+val zeichnung()
 {
-    return passenderZoom(breite, hoehe, frei_breite, frei_hoehe);
+    if (!program) {
+        return val(emscripten::typed_memory_view(std::size_t{0}, static_cast<const std::int32_t*>(nullptr)));
+    }
+    return val(emscripten::typed_memory_view(program->picture.laenge(), program->picture.daten()));
 }
 
-// The drawing records not yet replayed (see WebCanvas): their address and count of int32s.
-EMSCRIPTEN_KEEPALIVE const std::int32_t* zs_zeichnung()
-{
-    return program ? program->picture.daten() : nullptr;
-}
-
-EMSCRIPTEN_KEEPALIVE int zs_zeichnung_laenge()
-{
-    return program ? static_cast<int>(program->picture.laenge()) : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE void zs_zeichnung_gelesen()
+void zeichnungGelesen()
 {
     if (program) {
         program->picture.gelesen();
     }
 }
 
-// The outline buffer: Umriss::kEintraege corners, x and y as int32s in turn.
-EMSCRIPTEN_KEEPALIVE const std::int32_t* zs_ecken()
+// The outline buffer: Umriss::kEintraege corners, x and y as int32s in turn, as a view into the
+// engine's memory for the same reason.
+val ecken()
 {
     static_assert(sizeof(TPoint) == 2 * sizeof(std::int32_t));
-    return program ? &program->umriss.Eckpunkte().front().x : nullptr;
+    if (!program) {
+        return val::null();
+    }
+    return val(emscripten::typed_memory_view(2 * Umriss::kEintraege, &program->umriss.Eckpunkte().front().x));
 }
 
-} // extern "C"
+} // namespace
+
+EMSCRIPTEN_BINDINGS(zackenstern_programm)
+{
+    using emscripten::function;
+    // The window's description (aufbau), made once.
+    function("aufbau", &aufbau);
+    function("start", &start);
+    function("trennzeichen", &trennzeichen);
+    function("ende", &ende);
+    function("befehl", &befehl);
+    function("taste", &taste);
+    function("tasteEintrag", &tasteEintrag);
+    function("rad", &rad);
+    function("klick", &klick);
+    function("zeiger", &zeiger);
+    function("bildKlick", &bildKlick);
+    function("geschlossen", &geschlossen);
+    function("vollbildGemeldet", &vollbildGemeldet);
+    function("tick", &tick);
+    // The form's state (zustand), or null while no program runs.
+    function("zustand", &zustandLesen);
+    // The largest zoom, in percent, at which a layout fits the free room.
+    function("passenderZoom", &passenderZoom);
+    function("zeichnung", &zeichnung);
+    function("zeichnungGelesen", &zeichnungGelesen);
+    function("ecken", &ecken);
+}

@@ -3,7 +3,8 @@
 // inline WebAssembly (between "HTML parsed" and the factory's start); the factory
 // ZackensternModul then compiles and instantiates it synchronously and starts the engine; its
 // call becomes the measure 'engine', the compilation within it 'compile', and every later call
-// of one of the engine's functions (_zs_...) a measure 'engine call'.
+// of one of the engine's functions (those embind binds, which carry their argCount) a measure
+// 'engine call'.
 (() => {
   const timed = (name, f) => function (...args) {
     const start = performance.now();
@@ -22,7 +23,7 @@
     set: (f) => {
       factory = timed('engine', (...args) => {
         const engine = f(...args);
-        for (const name of Object.keys(engine).filter((key) => key.startsWith('_zs_'))) {
+        for (const name of Object.keys(engine).filter((key) => typeof engine[key]?.argCount === 'number')) {
           engine[name] = timed('engine call', engine[name]);
         }
         return engine;

@@ -25,7 +25,7 @@ export class Bild {
     this.canvas.style.height = `${seite}px`;
   }
 
-  // Draws `records` (an Int32Array, see web/WebCanvas.h) over what the picture shows.
+  // Draws `records` (an Int32Array, see platform/web/WebCanvas.h) over what the picture shows.
   zeichnen(records) {
     for (let i = 0; i < records.length;) {
       const laenge = records[i] === kRechteck ? 8 : 5 + 2 * records[i + 4];

@@ -99,7 +99,7 @@ export class LupePanel {
     this.canvas.setAttribute('aria-describedby', this.beschreibung.id);
     this.canvas.addEventListener('click', (ereignis) => {
       const r = this.canvas.getBoundingClientRect();
-      this.behandeln(() => motor.lupeInAnsicht(ereignis.clientX - r.left, ereignis.clientY - r.top, r.width));
+      this.behandeln(() => motor.lupeImAusschnitt(ereignis.clientX - r.left, ereignis.clientY - r.top, r.width));
     });
     // A click in the main picture sets the centre, and the engine opens the panel where it is
     // closed.

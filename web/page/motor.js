@@ -1,7 +1,9 @@
-// The engine compiled to WebAssembly (web/Exporte.cpp): its handlers, the form's state and the
-// picture's drawing records. Every handler returns its Ergebnis: {fehler, auftrag, eintrag,
-// ausgefuehrt, genommen}, the failure's text or "", the Auftrag the page carries out
-// (aufbau.auftraege), and for a key and the wheel what they did.
+// The engine compiled to WebAssembly, its functions bound by embind (web/*Exporte.cpp): its
+// handlers, the form's state and the picture's drawing records, each as plain JavaScript
+// values. Every handler returns its Ergebnis: {fehler, auftrag, eintrag, ausgefuehrt,
+// genommen}, the failure's text or "", the Auftrag the page carries out (aufbau.auftraege), and
+// for a key and the wheel what they did. The page passes the engine's enumerations as the
+// engine registers them (Module.Befehl.Neu, ...), found here by the names the page uses.
 
 import { cssFarbe } from './bild.js';
 
@@ -56,18 +58,18 @@ export class Motor {
   constructor(modul) {
     this.modul = modul;
     // The window's description (see web/WebForm.h); colours are TColor numbers.
-    this.aufbau = JSON.parse(this.#text(modul._zs_aufbau()));
+    this.aufbau = modul.aufbau();
     // The magnifier's panel (see web/WebForm.h), described as the window is.
-    this.lupenAufbau = JSON.parse(this.#text(modul._zs_lupe_aufbau()));
-    // The keys by their web names, numbered as the engine numbers them.
-    this.tasten = new Map(this.aufbau.tasten.map((name, nummer) => [name, nummer]));
+    this.lupenAufbau = modul.lupenAufbau();
+    // The keys by their web names, as the engine's Taste.
+    this.tasten = new Map(this.aufbau.tasten.map((name, nummer) => [name, modul.Taste.values[nummer]]));
     this.laeuft = false;
   }
 
   // Starts the program afresh and returns its failure's text, or "". Its first texts have no
   // separators.
   start() {
-    const { fehler } = this.#ergebnis(this.modul._zs_start());
+    const { fehler } = this.modul.start();
     this.laeuft = true;
     this.ohneTrennzeichen = true;
     return fehler;
@@ -78,77 +80,77 @@ export class Motor {
   trennzeichen(lesen) {
     if (this.laeuft && this.ohneTrennzeichen) {
       const { tausender, dezimal } = lesen();
-      this.modul.ccall('zs_trennzeichen', null, ['string', 'string'], [tausender, dezimal]);
+      this.modul.trennzeichen(tausender ?? null, dezimal ?? null);
       this.ohneTrennzeichen = false;
     }
   }
 
   ende() {
-    this.modul._zs_ende();
+    this.modul.ende();
     this.laeuft = false;
   }
 
   // The command of a menu entry, named as aufbau.menues[].befehl.
   befehl(name) {
-    return this.#ergebnis(this.modul._zs_befehl(this.#nummer('befehle', name)));
+    return this.modul.befehl(this.#wert('Befehl', name));
   }
 
   // A key pressed (eingabe.js tastendruck): the entry whose key it is, whether it acted, and its
   // Auftrag.
   taste(druck) {
-    return this.#ergebnis(this.modul._zs_taste(...this.#taste(druck)));
+    return this.modul.taste(this.#taste(druck));
   }
 
   // The name of the menu entry whose key that is, acting or not, or "".
   tasteEintrag(druck) {
-    return this.#text(this.modul._zs_taste_eintrag(...this.#taste(druck)));
+    return this.modul.tasteEintrag(this.#taste(druck));
   }
 
   // The index in lupenAufbau.elemente of the element whose key that is, or -1.
   lupeTaste(druck) {
-    return this.modul._zs_lupe_taste(...this.#taste(druck));
+    return this.modul.lupeTaste(this.#taste(druck));
   }
 
   // The wheel turned by `achtelGrad` eighths of a degree, with Ctrl held or not; "genommen"
   // where it zoomed, so that the page does not scroll.
   rad(achtelGrad, strg) {
-    return this.#ergebnis(this.modul._zs_rad(achtelGrad, strg ? 1 : 0));
+    return this.modul.rad(achtelGrad, Boolean(strg));
   }
 
   // The `klickzahl`-th press of a quick series on the clickable label `label` (an entry of
   // aufbau.klickLabels) by a pointer of the kind `art` (aufbau.zeigerArten).
   klick(label, art, klickzahl) {
-    return this.#ergebnis(this.modul._zs_klick(label.nummer, this.#nummer('zeigerArten', art), klickzahl));
+    return this.modul.klick(label.nummer, this.#wert('ZeigerArt', art), klickzahl);
   }
 
   // A pointer of the kind `art` entered or left the clickable label `label`.
   zeiger(label, art, drin) {
-    return this.#ergebnis(this.modul._zs_zeiger(label.nummer, this.#nummer('zeigerArten', art), drin ? 1 : 0));
+    return this.modul.zeiger(label.nummer, this.#wert('ZeigerArt', art), Boolean(drin));
   }
 
   // A click in the main picture, after lupeImBild.
   bildKlick() {
-    return this.#ergebnis(this.modul._zs_bild_klick());
+    return this.modul.bildKlick();
   }
 
   // The page closed the panel `fenster` (aufbau.nebenfenster).
   geschlossen(fenster) {
-    return this.#ergebnis(this.modul._zs_geschlossen(this.#nummer('nebenfenster', fenster)));
+    return this.modul.geschlossen(this.#wert('Nebenfenster', fenster));
   }
 
   // The browser is in full screen or not, whoever started or ended it.
   vollbildGemeldet(an) {
-    return this.#ergebnis(this.modul._zs_vollbild_gemeldet(an ? 1 : 0));
+    return this.modul.vollbildGemeldet(Boolean(an));
   }
 
   tick() {
-    return this.#ergebnis(this.modul._zs_tick());
+    return this.modul.tick();
   }
 
   // The form's state (see web/WebForm.h): its labels (their colours as CSS colours), the view
   // and every menu entry's state.
   zustand() {
-    const zustand = JSON.parse(this.#text(this.modul._zs_zustand()));
+    const zustand = this.modul.zustand();
     for (const label of Object.values(zustand.labels)) {
       if (label.farbe !== undefined) {
         label.farbe = cssFarbe(label.farbe);
@@ -159,27 +161,25 @@ export class Motor {
 
   // The worksheet of the current step (see web/WebForm.h).
   arbeitsblatt() {
-    return JSON.parse(this.#text(this.modul._zs_arbeitsblatt()));
+    return this.modul.arbeitsblatt();
   }
 
   // The largest zoom, in percent, at which a layout of breite x hoehe fits into frei_breite x
   // frei_hoehe (form/Ansicht.h).
   passenderZoom(breite, hoehe, freiBreite, freiHoehe) {
-    return this.modul._zs_zoom_passend(breite, hoehe, freiBreite, freiHoehe);
+    return this.modul.passenderZoom(breite, hoehe, freiBreite, freiHoehe);
   }
 
-  // The drawing records made since the last call (see web/WebCanvas.h), as a copy.
+  // The drawing records made since the last call (see platform/web/WebCanvas.h), as a copy.
   zeichnung() {
-    const anfang = this.modul._zs_zeichnung() >> 2;
-    const laenge = this.modul._zs_zeichnung_laenge();
-    const records = this.modul.HEAP32.slice(anfang, anfang + laenge);
-    this.modul._zs_zeichnung_gelesen();
+    const records = this.modul.zeichnung().slice();
+    this.modul.zeichnungGelesen();
     return records;
   }
 
   // The history's rows from row `ab` on, and the count of histories begun (see web/WebForm.h).
   verlaufZeilen(ab) {
-    return JSON.parse(this.#text(this.modul._zs_verlauf_zeilen(ab)));
+    return this.modul.verlaufZeilen(ab);
   }
 
   // The history's chart in breite x hoehe pixels (see web/WebForm.h), its texts measured by
@@ -187,7 +187,7 @@ export class Motor {
   verlaufDiagramm(breite, hoehe, schriftmass) {
     this.modul.schriftmass = schriftmass;
     try {
-      return JSON.parse(this.#text(this.modul._zs_verlauf_diagramm(breite, hoehe)));
+      return this.modul.verlaufDiagramm(breite, hoehe);
     } finally {
       this.modul.schriftmass = null;
     }
@@ -195,101 +195,87 @@ export class Motor {
 
   // What "Kopieren" puts on the clipboard: every row as tab-separated text and as HTML.
   verlaufKopie() {
-    const kopie = (html) => this.modul.ccall('zs_verlauf_kopie', 'string', ['string', 'number'], ['', html]);
-    return { text: kopie(0), html: kopie(1) };
+    return { text: this.modul.verlaufKopie(false), html: this.modul.verlaufKopie(true) };
   }
 
   // The files the desktop writes, as bytes: the history as CSV, and the picture as SVG in the
   // form numbered `form` (an index of aufbau.bildformen).
   verlaufCsv() {
-    return this.#bytes(this.modul._zs_verlauf_csv());
+    return this.modul.verlaufCsv().slice();
   }
 
   bildSvg(form) {
-    return this.#bytes(this.modul._zs_bild_svg(form));
+    return this.modul.bildSvg(this.modul.Bildform.values[form]).slice();
   }
 
   // The name of the picture's file after the current step, without its suffix.
   dateiStamm() {
-    return this.#text(this.modul._zs_datei_stamm());
+    return this.modul.dateiStamm();
   }
 
   // The picture after the current step as the PNG file the desktop saves, `faktor` pixels a
   // side per pixel of the picture, in the form numbered `form`.
   bildPng(faktor, form) {
-    return this.#bytes(this.modul._zs_bild_png(faktor, form));
+    return this.modul.bildPng(faktor, this.modul.Bildform.values[form]).slice();
   }
 
   // The outline buffer: x0, y0, x1, y1, ... of all aufbau.eckpunkte entries.
   ecken() {
-    const anfang = this.modul._zs_ecken() >> 2;
-    return Array.from(this.modul.HEAP32.subarray(anfang, anfang + 2 * this.aufbau.eckpunkte));
+    return Array.from(this.modul.ecken());
   }
 
   // What the magnifier's elements show, in the order of lupenAufbau.elemente, and the name of
   // its file without suffix (see web/WebForm.h).
   lupeZustand() {
-    return JSON.parse(this.#text(this.modul._zs_lupe_zustand()));
+    return this.modul.lupeZustand();
   }
 
   // A click at (x, y) on the main picture or on the magnifier's view, shown `seite` pixels a
   // side in the same pixels.
   lupeImBild(x, y, seite) {
-    return this.#ergebnis(this.modul._zs_lupe_im_bild(x, y, seite));
+    return this.modul.lupeImBild(x, y, seite);
   }
 
-  lupeInAnsicht(x, y, seite) {
-    return this.#ergebnis(this.modul._zs_lupe_in_ansicht(x, y, seite));
+  lupeImAusschnitt(x, y, seite) {
+    return this.modul.lupeImAusschnitt(x, y, seite);
   }
 
   // The magnifier's command of the element `eintrag` (lupenAufbau.elemente, with "aktion"),
   // its view drawn at `geraetepixel` device pixels per unit.
   lupeBefehl(eintrag, geraetepixel) {
-    return this.#ergebnis(this.modul._zs_lupe_befehl(eintrag.nummer, geraetepixel));
+    return this.modul.lupeBefehl(this.#wert('LupenBefehl', eintrag.befehl), geraetepixel);
   }
 
   // The view at `geraetepixel` device pixels per unit: whether it differs from the one this
   // gave last, its outline (x0, y0, x1, y1, ... in view units; valid until the next call into
   // the engine) and, where it has none, whether the view lies wholly inside the figure.
   lupeBild(geraetepixel) {
-    const neu = this.modul._zs_lupe_bild(geraetepixel) === 1;
-    const anfang = this.modul._zs_lupe_punkte() >> 3;
-    const punkte = this.modul.HEAPF64.subarray(anfang, anfang + 2 * this.modul._zs_lupe_punkte_anzahl());
-    return { neu, punkte, innen: this.modul._zs_lupe_innen() === 1 };
+    return this.modul.lupeBild(geraetepixel);
   }
 
   // The view as the SVG file holds it.
   lupeSvg() {
-    return this.#text(this.modul._zs_lupe_svg());
+    return this.modul.lupeSvg();
   }
 
-  // A handler's Ergebnis; while no program runs, one of nothing done.
-  #ergebnis(adresse) {
-    const text = this.#text(adresse);
-    return text ? JSON.parse(text) : { fehler: '', auftrag: 'Keiner', eintrag: '', ausgefuehrt: false, genommen: false };
-  }
-
-  // The number of the value `name` in the description's list `liste` (aufbau.befehle, ...).
-  #nummer(liste, name) {
-    const nummer = this.aufbau[liste].indexOf(name);
-    if (nummer < 0) {
-      throw new Error(`unbekannt in ${liste}: ${name}`);
+  // The member `name` of the engine's enumeration `aufzaehlung` (Befehl, ZeigerArt, ...).
+  #wert(aufzaehlung, name) {
+    const wert = Object.hasOwn(this.modul[aufzaehlung], name) && name !== 'values' ? this.modul[aufzaehlung][name] : undefined;
+    if (wert === undefined) {
+      throw new Error(`unbekannt in ${aufzaehlung}: ${name}`);
     }
-    return nummer;
+    return wert;
   }
 
-  // A key (eingabe.js tastendruck) as the engine takes it: its number, a key it does not know
+  // A key (eingabe.js tastendruck) as the engine takes it: its Taste, a key it does not know
   // none, and the modifiers.
   #taste({ taste, strg, alt, umschalt, meta }) {
-    return [this.tasten.get(taste) ?? 0, ...[strg, alt, umschalt, meta].map((an) => (an ? 1 : 0))];
-  }
-
-  #text(adresse) {
-    return this.modul.UTF8ToString(adresse);
-  }
-
-  // The last text the engine returned, as its bytes.
-  #bytes(adresse) {
-    return this.modul.HEAPU8.slice(adresse, adresse + this.modul._zs_laenge());
+    return {
+      taste: this.tasten.get(taste) ?? this.modul.Taste.Keine,
+      strg: Boolean(strg),
+      alt: Boolean(alt),
+      umschalt: Boolean(umschalt),
+      meta: Boolean(meta),
+    };
   }
 }

@@ -1,4 +1,4 @@
-// Timer1's clock in the page: web/WebPlatform.cpp starts and stops it through Module.uhr.
+// Timer1's clock in the page: platform/web/WebPlatform.cpp starts and stops it through Module.uhr.
 
 export class Uhr {
   // `tick` delivers one tick to the form.

@@ -1,4 +1,4 @@
-#include "web/WebPlatform.h"
+#include "platform/web/WebPlatform.h"
 
 #include "form/PlatformError.h"
 

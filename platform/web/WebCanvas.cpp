@@ -1,4 +1,4 @@
-#include "web/WebCanvas.h"
+#include "platform/web/WebCanvas.h"
 
 #include "geometry/Umriss.h"
 
