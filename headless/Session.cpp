@@ -124,7 +124,7 @@ std::string Session::runLine(const PictureLine& line)
     // SVG is the outline itself; PNG is the picture's pixels.
     // The reader took only names ending in .svg or .png.
     const bool svg = endetAuf(line.file, ".svg");
-    return write("picture", line.file, svg ? umrissSvg(umriss_.ecken(form_.AnzahlSchritte())) : bild_.alsPng(), {});
+    return write("picture", line.file, svg ? bildSvg(form_.bildinhalt(), Bildform::Fenster) : bild_.alsPng(), {});
 }
 
 std::string Session::runLine(const PdfLine& line)
