@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -101,10 +101,30 @@ std::set<std::string> alleTasten(const Sprache& sprache)
 // Ctrl (Strg) with a key.
 std::vector<std::string> genannteTasten(const std::string& text)
 {
-    static const std::regex kTaste(R"((?:^|[^A-Za-z0-9])(F[0-9]+|Esc|(?:Ctrl|Strg)\+[^\s,;:.)]+)(?![A-Za-z0-9]))");
+    const auto alnum = [&](std::size_t i) {
+        return i < text.size() && std::isalnum(static_cast<unsigned char>(text[i])) != 0;
+    };
     std::vector<std::string> tasten;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), kTaste); it != std::sregex_iterator(); ++it) {
-        tasten.push_back((*it)[1].str());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && alnum(i - 1)) {
+            continue;
+        }
+        std::size_t ende = i;
+        if (text[i] == 'F') {
+            for (ende = i + 1; ende < text.size() && std::isdigit(static_cast<unsigned char>(text[ende])) != 0; ++ende) {
+            }
+            ende = ende > i + 1 ? ende : i;
+        } else if (text.compare(i, 3, "Esc") == 0) {
+            ende = i + 3;
+        } else if (text.compare(i, 5, "Ctrl+") == 0 || text.compare(i, 5, "Strg+") == 0) {
+            ende = text.find_first_of(" \t\n,;:.)", i + 5);
+            ende = ende == std::string::npos ? text.size() : ende;
+            ende = ende > i + 5 ? ende : i;
+        }
+        if (ende > i && !alnum(ende)) {
+            tasten.push_back(text.substr(i, ende - i));
+            i = ende - 1;
+        }
     }
     return tasten;
 }
