@@ -3,7 +3,7 @@
 #include "form/VerlaufExport.h"
 #include "geometry/BildDatei.h"
 #include "geometry/UmrissSvg.h"
-#include "headless/QtBild.h"
+#include "platform/script/QtBild.h"
 
 #include <gtest/gtest.h>
 

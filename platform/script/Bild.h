@@ -9,10 +9,8 @@
 #include <string>
 
 namespace zackenstern {
-class TForm1;
-}
 
-namespace zackenstern::headless {
+class TForm1;
 
 // The driver's picture: the canvas the outline draws into, its pixels as a PNG file for the
 // `picture` line, and the worksheet. The pixels are the engine's in every build, so every build
@@ -43,4 +41,4 @@ public:
     std::optional<std::string> arbeitsblatt(const TForm1&) const override { return std::nullopt; }
 };
 
-} // namespace zackenstern::headless
+} // namespace zackenstern
