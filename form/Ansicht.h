@@ -69,7 +69,18 @@ private:
 // The hint shown at the top in full screen, and how long it stays before it fades out over
 // kVollbildHinweisVergehenMs. It is drawn like a figure panel: kVollbildHinweisSchrift on
 // kFarbePanel with a raised bevel, 8 px from the top and 8 px inside its edges (at 100 %).
-inline constexpr std::string_view kVollbildHinweis = "Vollbild – mit F11 oder Esc zurück zum Fenster";
+// Its keys are the entries' own: "Vollbild" switches full screen off, and "beenden" leaves it
+// instead of ending the program (see Bedienung::befehl).
+namespace ansicht_detail {
+inline constexpr FesterText<96> kVollbildHinweisText = [] {
+    FesterText<96> text;
+    text << "Vollbild – mit " << kuerzelText(kuerzelVon(Befehl::Vollbild)).text() << " oder "
+         << kuerzelText(kuerzelVon(Befehl::Beenden)).text() << " zurück zum Fenster";
+    return text;
+}();
+static_assert(kVollbildHinweisText.passt, "the full-screen hint needs more room");
+} // namespace ansicht_detail
+inline constexpr std::string_view kVollbildHinweis = ansicht_detail::kVollbildHinweisText.text();
 inline constexpr int kVollbildHinweisMs = 4000;
 inline constexpr int kVollbildHinweisVergehenMs = 600;
 inline constexpr Schrift kVollbildHinweisSchrift{16, true};

@@ -449,4 +449,62 @@ static_assert(inReihenfolge(kTastenNamen, &TastenName::taste), "kTastenNamen mus
 // How a menu shows Ctrl in a shortcut, in German ("Strg+S").
 inline constexpr std::string_view kStrgGezeigt = "Strg";
 
+// A text put together at compile time, in fixed storage of N bytes, so that a text naming a
+// key can take the key from kMenues and still be a constant. A part that does not fit clears
+// `passt` and is left out; a constant made of it checks `passt` in a static_assert.
+template <std::size_t N>
+struct FesterText {
+    std::array<char, N> zeichen{};
+    std::size_t laenge = 0;
+    bool passt = true;
+
+    constexpr FesterText& operator<<(std::string_view teil)
+    {
+        if (teil.size() > N - laenge) {
+            passt = false;
+            return *this;
+        }
+        for (const char c : teil) {
+            zeichen[laenge++] = c;
+        }
+        return *this;
+    }
+    constexpr std::string_view text() const { return {zeichen.data(), laenge}; }
+};
+
+// The longest shortcut a menu shows: "Strg+" and the longest key name.
+inline constexpr std::size_t kKuerzelTextLaenge = [] {
+    std::size_t laengste = 0;
+    for (const TastenName& t : kTastenNamen) {
+        laengste = t.gezeigt.size() > laengste ? t.gezeigt.size() : laengste;
+    }
+    return kStrgGezeigt.size() + 1 + laengste;
+}();
+
+// A shortcut as a menu shows it: "F11", "Esc", "Strg+S"; empty for no key.
+constexpr FesterText<kKuerzelTextLaenge> kuerzelText(Kuerzel kuerzel)
+{
+    FesterText<kKuerzelTextLaenge> text;
+    if (kuerzel.taste == Taste::Keine) {
+        return text;
+    }
+    if (kuerzel.strg) {
+        text << kStrgGezeigt << "+";
+    }
+    text << kTastenNamen[static_cast<std::size_t>(kuerzel.taste)].gezeigt;
+    return text;
+}
+
+// The shortcut of the entry of kMenues that runs `befehl` (the first such entry); no key for a
+// command that no entry runs.
+constexpr Kuerzel kuerzelVon(Befehl befehl)
+{
+    for (const MenueEintrag& m : kMenues) {
+        if (m.befehl == befehl) {
+            return m.kuerzel;
+        }
+    }
+    return {};
+}
+
 } // namespace zackenstern

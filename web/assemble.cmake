@@ -4,8 +4,10 @@
 # page load nothing from anywhere. The same page for serving from its folder, beside its manifest
 # and service worker, goes to SERVED.
 #
-# cmake -DTEMPLATE=... -DCSS=... -DMODULES="a.js|b.js" -DENGINE=... -DWASM=... -DICON=...
-#       -DOUTPUT=... -DSERVED=... -DMANIFEST=... -DWORKER=... -P assemble.cmake
+# The style sheet starts with the window's colours, which FARBEN_TOOL writes under NODE.
+#
+# cmake -DTEMPLATE=... -DCSS=... -DNODE=... -DFARBEN_TOOL=... -DMODULES="a.js|b.js" -DENGINE=...
+#       -DWASM=... -DICON=... -DOUTPUT=... -DSERVED=... -DMANIFEST=... -DWORKER=... -P assemble.cmake
 # MANIFEST and WORKER are file names beside SERVED.
 # MODULES are ES modules in an order where each comes after those it imports; they share one
 # module script, so their top-level names must differ.
@@ -84,6 +86,8 @@ endfunction()
 string(REPLACE "|" ";" MODULES "${MODULES}")
 file(READ "${TEMPLATE}" html)
 file(READ "${CSS}" css)
+execute_process(COMMAND "${NODE}" "${FARBEN_TOOL}" OUTPUT_VARIABLE farben COMMAND_ERROR_IS_FATAL ANY)
+string(PREPEND css "${farben}")
 file(READ "${ENGINE}" motor)
 
 set(seite "")

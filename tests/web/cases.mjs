@@ -1252,6 +1252,9 @@ const described = [
         t.ok(t.text('OhneWasm').includes('WebAssembly'), 'message');
         t.ok(t.box('OhneWasm').bottom < innerHeight, 'message in view');
         t.equal(t.shown('Form1'), false, 'window shown');
+        // Without the engine the page has the window's colours: the style sheet carries them.
+        t.equal([getComputedStyle(document.body).backgroundColor, t.style('OhneWasm').backgroundColor],
+                ['rgb(255, 251, 240)', 'rgb(255, 255, 220)'], 'page and message colours');
       }),
     ]),
   },
@@ -1265,6 +1268,8 @@ const described = [
         t.ok(t.text('BrowserZuAlt').includes('zu alt') && t.text('BrowserZuAlt').includes('Safari ab 16.4'), 'message');
         t.ok(t.box('BrowserZuAlt').bottom < innerHeight, 'message in view');
         t.equal([t.shown('Form1'), t.shown('OhneWasm')], [false, false], 'window and the other message shown');
+        t.equal([getComputedStyle(document.body).backgroundColor, t.style('BrowserZuAlt').backgroundColor],
+                ['rgb(255, 251, 240)', 'rgb(255, 255, 220)'], 'page and message colours');
       }),
     ],
   },

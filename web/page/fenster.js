@@ -28,11 +28,7 @@ export class FensterView {
     leiste.id = aufbau.menueleiste;
     leiste.setAttribute('aria-label', aufbau.menueleisteZugang);
     const stil = document.documentElement.style;
-    stil.setProperty('--grund', cssFarbe(aufbau.farben.grund));
-    stil.setProperty('--panel', cssFarbe(aufbau.farben.panel));
-    stil.setProperty('--text', cssFarbe(aufbau.farben.text));
-    stil.setProperty('--bevel-hell', cssFarbe(aufbau.farben.bevelHell));
-    stil.setProperty('--bevel-schatten', cssFarbe(aufbau.farben.bevelSchatten));
+    // The window's colours are in the style sheet from the start (zackenstern.css).
     // The same families as the desktop, in its order; then the browser's own sans-serif.
     stil.setProperty('--schrift', [...aufbau.schriften.map((f) => `"${f}"`), 'sans-serif'].join(', '));
 
