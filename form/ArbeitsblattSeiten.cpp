@@ -29,9 +29,6 @@ constexpr double kFussSchrift = 8;
 constexpr double kTabelleSeite1 = kBildOben + kBildSeitePt + 24;
 constexpr double kTabelleSonst = kBlattRand;
 
-// The font's families on paper: the window's own (the first) is a screen font.
-constexpr std::span<const std::string_view> kBlattSchriften = std::span(kSchriftfamilien).subspan(1);
-
 // How many of the history's rows fit on a page below a header row at `oben`.
 std::size_t zeilenAb(double oben)
 {
@@ -160,7 +157,6 @@ ArbeitsblattSeiten arbeitsblattSeiten(const TForm1& form, Bildform bildform, con
 {
     const Verlauf& verlauf = form.verlauf();
     ArbeitsblattSeiten blatt;
-    blatt.schriften = kBlattSchriften;
 
     BlattSeite erste;
     kopfSetzen(erste, form);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Fenster.h"
 #include "form/VerlaufDiagramm.h"
 #include "form/VerlaufExport.h"
 #include "geometry/Bildform.h"
@@ -36,6 +37,10 @@ inline constexpr double kBlattRand = 42;
 // Nothing lies nearer the paper's edge than this (the footer stands in the lower margin), so
 // that a printer that cannot print to the edge still prints everything.
 inline constexpr double kBlattMindestrand = 18;
+
+// The font's families on paper, the first preferred: the window's own, the first of
+// kSchriftfamilien, is a screen font.
+inline constexpr std::span<const std::string_view> kBlattSchriften = std::span(kSchriftfamilien).subspan(1);
 
 // How a front end's font sets the worksheet's texts.
 class Blattmass {
@@ -106,8 +111,6 @@ struct BlattSeite {
 struct ArbeitsblattSeiten {
     double breite = kBlattBreite;
     double hoehe = kBlattHoehe;
-    // The font's families, the first preferred.
-    std::span<const std::string_view> schriften;
     std::vector<BlattSeite> seiten;
 };
 

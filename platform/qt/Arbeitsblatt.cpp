@@ -112,7 +112,7 @@ bool arbeitsblattZeichnen(QPagedPaintDevice& device, const TForm1& form, Bildfor
     }
     // Points from here on, whatever the device's resolution; A4 shrunk to fit smaller paper,
     // such as a printer's Letter.
-    const Schriften schrift{fromUtf8(kSchriftfamilien[1]), device.logicalDpiX() / 72.0};
+    const Schriften schrift{fromUtf8(kBlattSchriften.front()), device.logicalDpiX() / 72.0};
     const ArbeitsblattSeiten blatt = arbeitsblattSeiten(form, bildform, GeraeteBlattmass(device, schrift));
     const double passend = std::min({1.0, device.width() / schrift.pixelProPunkt / blatt.breite,
                                      device.height() / schrift.pixelProPunkt / blatt.hoehe});

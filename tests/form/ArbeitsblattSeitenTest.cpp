@@ -195,7 +195,6 @@ TEST(ArbeitsblattSeiten, TheFirstPageHoldsTheHeadingThePictureAndTheFigures)
                 EXPECT_GT(std::next(titel)->y, titel->y);
                 EXPECT_EQ(std::next(titel)->x, titel->x);
             }
-            EXPECT_EQ(blatt.schriften.front(), "Liberation Sans");
             for (std::size_t s = 1; s < blatt.seiten.size(); ++s) {
                 EXPECT_FALSE(blatt.seiten[s].bild.has_value());
             }
