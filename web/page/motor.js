@@ -157,9 +157,16 @@ export class Motor {
     return zustand;
   }
 
-  // The worksheet of the current step (see web/WebForm.h).
-  arbeitsblatt() {
-    return JSON.parse(this.#text(this.modul._zs_arbeitsblatt()));
+  // The worksheet of the current step with the picture in the form numbered `form` (an index of
+  // aufbau.bildformen), laid out in points (see web/ArbeitsblattExport.cpp), its texts measured
+  // by `blattmass(text, punkte, fett, schriften)` in points.
+  arbeitsblatt(form, blattmass) {
+    this.modul.blattmass = blattmass;
+    try {
+      return JSON.parse(this.#text(this.modul._zs_arbeitsblatt_seiten(form)));
+    } finally {
+      this.modul.blattmass = null;
+    }
   }
 
   // The largest zoom, in percent, at which a layout of breite x hoehe fits into frei_breite x
