@@ -149,7 +149,7 @@ void BM_PictureAfterStep6(benchmark::State& state)
 {
     const double ratio = static_cast<double>(state.range(0)) / 100;
     for (auto _ : state) {
-        const Raster bild = bildNachSchritt(6, ratio);
+        const Raster bild = bildNachSchritt({6}, ratio);
         benchmark::DoNotOptimize(bild.pixels().data());
     }
 }
@@ -159,7 +159,7 @@ BENCHMARK(BM_PictureAfterStep6)->ArgName("ratio%")->Arg(100)->Arg(300)->Arg(400)
 // counter is the file's size.
 void BM_PngAfterStep6(benchmark::State& state)
 {
-    const Raster bild = bildNachSchritt(6, static_cast<double>(state.range(0)) / 100);
+    const Raster bild = bildNachSchritt({6}, static_cast<double>(state.range(0)) / 100);
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = bildPng(bild).size();
@@ -171,7 +171,7 @@ BENCHMARK(BM_PngAfterStep6)->ArgName("ratio%")->Arg(100)->Arg(400)->Unit(benchma
 
 void BM_PngAfterStep6Qt(benchmark::State& state)
 {
-    const QImage bild = pictureAfterStep(6, static_cast<double>(state.range(0)) / 100);
+    const QImage bild = pictureAfterStep({6}, static_cast<double>(state.range(0)) / 100);
     qsizetype bytes = 0;
     for (auto _ : state) {
         QByteArray png;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/FormElements.h"
+#include "geometry/BildDatei.h"
 #include "statistics/Verlauf.h"
 
 #include <cstdint>
@@ -61,6 +62,8 @@ public:
     const Kennzahlen& kennzahlen() const { return kennzahlen_; }
     // The outline after the latest step.
     const Umriss& umriss() const { return umriss_; }
+    // What the picture shows now, for a front end that draws it afresh or saves it.
+    Bildinhalt bildinhalt() const { return {anzahlSchritte_}; }
 
 private:
     void schrittBeenden();

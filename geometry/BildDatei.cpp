@@ -3,16 +3,17 @@
 #include "geometry/NullCanvas.h"
 #include "geometry/Png.h"
 #include "geometry/Umriss.h"
+#include "geometry/UmrissSvg.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace zackenstern {
 
-Raster bildNachSchritt(std::uint32_t schritt, double ratio, Bildform form)
+Raster bildNachSchritt(const Bildinhalt& inhalt, double ratio, Bildform form)
 {
     Raster bild(ratio);
-    const std::uint32_t letzter = std::min(schritt, Umriss::kLetzterZeichenschritt);
+    const std::uint32_t letzter = std::min(inhalt.schritt, Umriss::kLetzterZeichenschritt);
     // The window's picture is everything painted since the reset: replaying each step's polygon
     // keeps the pixels that a later, rounded outline would not cover again. The outline form
     // replays the steps only for their corners, and draws the last outline alone.
@@ -48,9 +49,21 @@ std::string bildPng(const Raster& bild)
     return pngDatei(bild.pixels(), bild.seite(), bild.seite(), punkteJeMeter(bild.ratio()));
 }
 
-std::string bildPng(std::uint32_t schritt, double ratio, Bildform form)
+std::string bildPng(const Bildinhalt& inhalt, double ratio, Bildform form)
 {
-    return bildPng(bildNachSchritt(schritt, ratio, form));
+    return bildPng(bildNachSchritt(inhalt, ratio, form));
+}
+
+std::string bildSvg(const Bildinhalt& inhalt, Bildform form)
+{
+    NullCanvas keinBild;
+    Umriss umriss(keinBild);
+    umriss.UmrissZuruecksetzen();
+    const std::uint32_t letzter = std::min(inhalt.schritt, Umriss::kLetzterZeichenschritt);
+    for (std::uint32_t n = 1; n <= letzter; ++n) {
+        umriss.UmrissSchritt(n);
+    }
+    return umrissSvg(umriss.ecken(inhalt.schritt), form);
 }
 
 } // namespace zackenstern

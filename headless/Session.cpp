@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <tuple>
 
 namespace zackenstern::headless {
 
@@ -28,10 +29,13 @@ void labelLine(std::ostream& out, std::string_view name, const LabelZustand& lab
 
 } // namespace
 
-Session::Session(std::ostream& out, Trennzeichen trennzeichen, Bild& bild) : out_(out), bild_(bild)
+Session::Session(std::ostream& out, Trennzeichen trennzeichen, Bild& bild)
+    : out_(out),
+      teile_(std::forward_as_tuple(bild), std::tuple{},
+             std::tuple{[this](UserAction action) { deliver(action); }})
 {
-    kennzahlen_.setTrennzeichen(std::move(trennzeichen));
-    handle([this] { form_.FormCreate(); });
+    teile_.kennzahlen.setTrennzeichen(std::move(trennzeichen));
+    handle([this] { teile_.form.FormCreate(); });
 }
 
 template <typename Handler>
@@ -46,7 +50,7 @@ void Session::handle(Handler&& handler)
 
 void Session::deliver(UserAction action)
 {
-    handle([this, action] { perform(form_, action); });
+    handle([this, action] { perform(teile_.form, action); });
 }
 
 std::string Session::run(const Command& command)
@@ -62,11 +66,11 @@ std::string Session::runLine(const ActionLine& line)
 
 std::string Session::runLine(const TickLine& line)
 {
-    if (timer1_.running()) {
+    if (teile_.timer1.running()) {
         for (const UserAction action : line.waiting) {
-            waiting_.push(action);
+            teile_.events.push(action);
         }
-        handle([this] { form_.Timer1Timer(); });
+        handle([this] { teile_.form.Timer1Timer(); });
     } else {
         for (const UserAction action : line.waiting) {
             deliver(action);
@@ -77,13 +81,13 @@ std::string Session::runLine(const TickLine& line)
 
 std::string Session::runLine(const LocaleLine& line)
 {
-    kennzahlen_.setTrennzeichen(trennzeichenAusEinstellungen(line.tausender, line.dezimal));
+    teile_.kennzahlen.setTrennzeichen(trennzeichenAusEinstellungen(line.tausender, line.dezimal));
     return {};
 }
 
 std::string Session::runLine(const NoTimersLine&)
 {
-    timer1_.runOutOfTimers();
+    teile_.timer1.runOutOfTimers();
     return {};
 }
 
@@ -95,7 +99,7 @@ std::string Session::runLine(const StateLine&)
 
 std::string Session::runLine(const CornersLine&)
 {
-    for (const TPoint& p : umriss_.Eckpunkte()) {
+    for (const TPoint& p : teile_.umriss.Eckpunkte()) {
         out_ << p.x << ',' << p.y << '\n';
     }
     return {};
@@ -124,17 +128,19 @@ std::string Session::runLine(const PictureLine& line)
     // SVG is the outline itself; PNG is the picture's pixels.
     // The reader took only names ending in .svg or .png.
     const bool svg = endetAuf(line.file, ".svg");
-    return write("picture", line.file, svg ? umrissSvg(umriss_.ecken(form_.AnzahlSchritte())) : bild_.alsPng(), {});
+    const std::string bytes
+        = svg ? bildSvg(teile_.form.bildinhalt(), Bildform::Fenster) : teile_.picture.alsPng();
+    return write("picture", line.file, bytes, {});
 }
 
 std::string Session::runLine(const PdfLine& line)
 {
-    return write("worksheet", line.file, bild_.arbeitsblatt(form_), "writes no PDF");
+    return write("worksheet", line.file, teile_.picture.arbeitsblatt(teile_.form), "writes no PDF");
 }
 
 std::string Session::runLine(const TableLine& line)
 {
-    return write("table", line.file, verlaufCsv(form_.verlauf(), kennzahlen_.trennzeichen()), {});
+    return write("table", line.file, verlaufCsv(teile_.form.verlauf(), teile_.kennzahlen.trennzeichen()), {});
 }
 
 std::string Session::runLine(const LupeLine& line)
@@ -149,16 +155,16 @@ std::string Session::runLine(const LupeLine& line)
     sicht.mitteY = *y;
     sicht.stufe = line.stufe;
     sicht.ansicht = line.ansicht;
-    sicht.schritt = form_.AnzahlSchritte();
+    sicht.schritt = teile_.form.AnzahlSchritte();
     sicht.geraetepixel = kLupenSvgGeraetepixel;
     return write("magnifier's view", line.file, lupenSvg(sicht), {});
 }
 
 std::string Session::stateText() const
 {
-    const FormElements& e = form_.elements();
+    const FormElements& e = teile_.form.elements();
     std::ostringstream out;
-    out << "AnzahlSchritte " << form_.AnzahlSchritte() << '\n';
+    out << "AnzahlSchritte " << teile_.form.AnzahlSchritte() << '\n';
     labelLine(out, name(Element::Label_Schrittzahl), e.Label_Schrittzahl);
     // The labels on the instruction panel are summed up by the panel's own line.
     for (const KlickLabelEintrag& label : kKlickLabels) {
@@ -170,7 +176,7 @@ std::string Session::stateText() const
     for (const WertLabelEintrag& wert : kWertLabels) {
         out << wert.name() << " shown " << quoted(e.Werte.*wert.text) << '\n';
     }
-    out << "Timer1 " << (timer1_.running() ? "running" : "stopped") << '\n';
+    out << "Timer1 " << (teile_.timer1.running() ? "running" : "stopped") << '\n';
     return out.str();
 }
 

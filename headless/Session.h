@@ -1,11 +1,9 @@
 #pragma once
 
-#include "form/TForm1.h"
-#include "geometry/Umriss.h"
-#include "headless/Bild.h"
+#include "form/Programm.h"
 #include "headless/Script.h"
-#include "headless/StandIns.h"
-#include "statistics/Kennzahlen.h"
+#include "platform/script/Bild.h"
+#include "platform/script/ScriptPlatform.h"
 
 #include <iosfwd>
 #include <optional>
@@ -14,8 +12,9 @@
 
 namespace zackenstern::headless {
 
-// The program's engine without a window: the form, the picture and stand-ins for the timer and
-// the event loop. It starts in the state the window is in when first shown.
+// The program's engine without a window: the engine's parts on the driver's platform, where
+// the script is the clock and the event queue. It starts in the state the window is in when
+// first shown.
 class Session final {
 public:
     // `out` receives what the output commands print and the messages of failed handlers. The
@@ -29,9 +28,9 @@ public:
     // table could not be written.
     std::string run(const Command& command);
 
-    const TForm1& form() const { return form_; }
-    const Umriss& outline() const { return umriss_; }
-    bool timerRunning() const { return timer1_.running(); }
+    const TForm1& form() const { return teile_.form; }
+    const Umriss& outline() const { return teile_.umriss; }
+    bool timerRunning() const { return teile_.timer1.running(); }
 
     // The 12 lines of the `state` command.
     std::string stateText() const;
@@ -60,12 +59,8 @@ private:
                       std::string_view withoutQt);
 
     std::ostream& out_;
-    Bild& bild_;
-    Umriss umriss_{bild_};
-    Kennzahlen kennzahlen_;
-    ScriptTimer timer1_;
-    WaitingActions waiting_{[this](UserAction action) { deliver(action); }};
-    TForm1 form_{umriss_, kennzahlen_, timer1_, waiting_};
+    // The picture is the caller's: which one depends on the build.
+    Programmteile<Bild&, ScriptTimer, ScriptEventPump> teile_;
 };
 
 } // namespace zackenstern::headless

@@ -6,11 +6,11 @@
 #include "headless/LineReader.h"
 #include "headless/Script.h"
 #include "headless/Session.h"
-#if ZACKENSTERN_WITH_QT
-#include "headless/QtBild.h"
-#endif
 #include "platform/Precision.h"
 #include "platform/UserSeparators.h"
+#if ZACKENSTERN_WITH_QT
+#include "platform/script/QtBild.h"
+#endif
 
 #include <algorithm>
 #include <cerrno>

@@ -114,7 +114,7 @@ EMSCRIPTEN_KEEPALIVE const char* zs_bild_svg(int form)
     antwort.clear();
     if (program && (form == 0 || form == 1)) {
         const TForm1& f = program->form;
-        antwort = umrissSvg(f.umriss().ecken(f.AnzahlSchritte()), static_cast<Bildform>(form));
+        antwort = bildSvg(f.bildinhalt(), static_cast<Bildform>(form));
     }
     return antwort.c_str();
 }
@@ -134,7 +134,7 @@ EMSCRIPTEN_KEEPALIVE const char* zs_bild_png(int faktor, int form)
     const bool angeboten = std::any_of(kBildDateien.begin(), kBildDateien.end(),
                                        [faktor](const BildDatei& datei) { return datei.faktor > 0 && datei.faktor == faktor; });
     if (program && angeboten && (form == 0 || form == 1)) {
-        antwort = bildPng(program->form.AnzahlSchritte(), faktor, static_cast<Bildform>(form));
+        antwort = bildPng(program->form.bildinhalt(), faktor, static_cast<Bildform>(form));
     }
     return antwort.c_str();
 }

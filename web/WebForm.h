@@ -2,10 +2,8 @@
 
 #include "form/Bedienung.h"
 #include "form/Lupe.h"
-#include "form/TForm1.h"
+#include "form/Programm.h"
 #include "form/VerlaufDiagramm.h"
-#include "geometry/Umriss.h"
-#include "statistics/Kennzahlen.h"
 #include "web/WebCanvas.h"
 #include "web/WebPlatform.h"
 
@@ -16,20 +14,11 @@
 
 namespace zackenstern::web {
 
-// Everything the page's program owns while it runs, in the order of start-up: the picture's
-// records, the outline, the figures, the timer and the form. Destroyed in reverse order, which
-// stops the timer.
-struct WebProgram {
-    WebProgram() = default;
-    WebProgram(const WebProgram&) = delete;
-    WebProgram& operator=(const WebProgram&) = delete;
-
-    WebCanvas picture;
-    Umriss umriss{picture};
-    Kennzahlen kennzahlen;
-    WebTimer timer1;
-    WebEventPump events;
-    TForm1 form{umriss, kennzahlen, timer1, events};
+// Everything the page's program owns while it runs, in the order of start-up: the engine's
+// parts (Programmteile: the picture's records, the outline, the figures, the timer on the
+// browser's clock, the event pump and the form), then the page's own. Destroyed in reverse
+// order, which stops the timer.
+struct WebProgram : Programmteile<WebCanvas, WebTimer, WebEventPump> {
     // The view and the input rules: every command, key, wheel turn and pointer event of the
     // page goes through here.
     Bedienung bedienung{form, Oberflaeche::Seite};

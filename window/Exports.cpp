@@ -242,10 +242,10 @@ void Exports::askAndSaveTable(QWidget* parent)
 
 bool Exports::savePicture(QWidget* parent, const QString& file, PictureKind kind, Bildform form) const
 {
-    const std::uint32_t step = form_.AnzahlSchritte();
+    const Bildinhalt inhalt = form_.bildinhalt();
     const QByteArray bytes = kind == PictureKind::Svg
-        ? QByteArray::fromStdString(umrissSvg(form_.umriss().ecken(step), form))
-        : QByteArray::fromStdString(bildPng(step, filterOf(kind).faktor, form));
+        ? QByteArray::fromStdString(bildSvg(inhalt, form))
+        : QByteArray::fromStdString(bildPng(inhalt, filterOf(kind).faktor, form));
     return save(parent, file, bytes);
 }
 

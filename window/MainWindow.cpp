@@ -368,7 +368,7 @@ void MainWindow::applyPicture()
         // column or row shows beside the picture.
         const qreal screenRatio = picture->devicePixelRatioF();
         const qreal side = std::ceil(picture->width() * screenRatio);
-        QImage drawn = pictureAfterStep(form_.AnzahlSchritte(), side / kBildSeite);
+        QImage drawn = pictureAfterStep(form_.bildinhalt(), side / kBildSeite);
         drawn.setDevicePixelRatio(screenRatio);
         picture->showImage(std::move(drawn));
     }

@@ -2,13 +2,15 @@
 
 #include "platform/UserSeparators.h"
 
+#include <tuple>
+
 #include <QApplication>
 #include <QLibraryInfo>
 
 namespace zackenstern {
 
 Program::Program(int tickIntervalMs)
-    : picture(qGuiApp->devicePixelRatio()), timer1(tickIntervalMs)
+    : Programmteile(std::tuple{qGuiApp->devicePixelRatio()}, std::tuple{tickIntervalMs}, std::tuple{})
 {
     kennzahlen.setTrennzeichen(leseBenutzerTrennzeichen());
     if (qtTexte.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),

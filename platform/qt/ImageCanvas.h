@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/CanvasUeber.h"
 #include "geometry/Raster.h"
 
 #include <QImage>
@@ -19,20 +20,14 @@ namespace zackenstern {
 // On a screen with more device pixels per logical pixel, the window asks for that ratio: the
 // same polygons are then drawn at that resolution, so edges stay sharp. Coordinates stay
 // logical. At ratio 1 it is the plain picture.
-class ImageCanvas final : public Canvas {
+class ImageCanvas final : public CanvasUeber<Raster> {
 public:
     explicit ImageCanvas(qreal devicePixelRatio = 1.0);
     // image() shows the raster's pixels without owning them: a copy's would be another's.
     ImageCanvas(const ImageCanvas&) = delete;
     ImageCanvas& operator=(const ImageCanvas&) = delete;
 
-    void setFillColor(TColor color) override { raster_.setFillColor(color); }
-    void setPenColor(TColor color) override { raster_.setPenColor(color); }
-    void setPenWidth(int width) override { raster_.setPenWidth(width); }
-    void rectangle(int x1, int y1, int x2, int y2) override { raster_.rectangle(x1, y1, x2, y2); }
-    void polygon(std::span<const TPoint> points) override { raster_.polygon(points); }
-
-    const Raster& raster() const { return raster_; }
+    const Raster& raster() const { return canvas(); }
     // The raster's pixels as a QImage of Format_RGB32 at the canvas's pixel ratio, made here if
     // they were not made yet. The image shows later drawing too; the reference stays valid for
     // the canvas's life.
@@ -42,10 +37,9 @@ public:
     void drawOn(QPainter& painter) const;
     // Counts the rectangles and polygons drawn so far, so that a view can tell whether the
     // picture changed since it last showed it.
-    std::uint64_t changes() const { return raster_.changes(); }
+    std::uint64_t changes() const { return raster().changes(); }
 
 private:
-    Raster raster_;
     mutable QImage image_;
 };
 

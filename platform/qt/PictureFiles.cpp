@@ -24,9 +24,9 @@ void mitAufloesung(QImage& image, qreal ratio)
 
 } // namespace
 
-QImage pictureAfterStep(std::uint32_t step, qreal ratio, Bildform form)
+QImage pictureAfterStep(const Bildinhalt& inhalt, qreal ratio, Bildform form)
 {
-    Raster bild = bildNachSchritt(step, ratio, form);
+    Raster bild = bildNachSchritt(inhalt, ratio, form);
     const int seite = bild.seite();
     // The image takes over the raster's pixels, which are Format_RGB32's words already.
     auto* pixels = new std::vector<std::uint32_t>(std::move(bild).pixelsNehmen());

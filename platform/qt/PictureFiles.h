@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/BildDatei.h"
 #include "geometry/Bildform.h"
 #include "geometry/Lupe.h"
 #include "geometry/TPoint.h"
@@ -17,7 +18,7 @@ namespace zackenstern {
 
 // The engine's picture after step `step` (see bildNachSchritt) as a QImage of Format_RGB32 at
 // pixel ratio `ratio`, with the resolution of that ratio.
-QImage pictureAfterStep(std::uint32_t step, qreal ratio, Bildform form = Bildform::Fenster);
+QImage pictureAfterStep(const Bildinhalt& inhalt, qreal ratio, Bildform form = Bildform::Fenster);
 
 // The figure whose outline runs through `ecken` (a corner is the centre of its pixel of the
 // kBildSeite picture) as vectors, scaled into the square `wo`: in the colours of

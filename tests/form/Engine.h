@@ -3,11 +3,9 @@
 // The form with everything it needs and nothing it does not: no picture, no clock, no events.
 
 #include "form/EventPump.h"
-#include "form/TForm1.h"
+#include "form/Programm.h"
 #include "form/Timer.h"
 #include "geometry/NullCanvas.h"
-#include "geometry/Umriss.h"
-#include "statistics/Kennzahlen.h"
 
 #include <cstdint>
 #include <utility>
@@ -27,7 +25,7 @@ public:
 };
 
 // A form after `steps` steps since its creation, with German separators unless told otherwise.
-struct Engine {
+struct Engine : Programmteile<NullCanvas, StoppedTimer, NoEvents> {
     explicit Engine(std::uint32_t steps, Trennzeichen trennzeichen = {".", ","})
     {
         kennzahlen.setTrennzeichen(std::move(trennzeichen));
@@ -36,13 +34,6 @@ struct Engine {
             form.Label_SchrittClick();
         }
     }
-
-    NullCanvas canvas;
-    Umriss umriss{canvas};
-    Kennzahlen kennzahlen;
-    StoppedTimer timer;
-    NoEvents events;
-    TForm1 form{umriss, kennzahlen, timer, events};
 };
 
 } // namespace zackenstern::testing

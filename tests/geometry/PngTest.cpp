@@ -44,10 +44,10 @@ TEST(Png, ThePictureDecodesToItsPixelsAndResolution)
     } faelle[] = {{0, 1, Bildform::Fenster}, {6, 1.25, Bildform::Umriss}, {6, 4, Bildform::Fenster}};
     for (const auto& f : faelle) {
         SCOPED_TRACE("step " + std::to_string(f.schritt) + " ratio " + std::to_string(f.ratio));
-        const Raster bild = bildNachSchritt(f.schritt, f.ratio, f.form);
+        const Raster bild = bildNachSchritt({f.schritt}, f.ratio, f.form);
         const std::string png = bildPng(bild);
         expectDecodesTo(png, bild.pixels(), bild.seite(), bild.seite(), punkteJeMeter(f.ratio));
-        EXPECT_EQ(png, bildPng(f.schritt, f.ratio, f.form));
+        EXPECT_EQ(png, bildPng({f.schritt}, f.ratio, f.form));
     }
 }
 

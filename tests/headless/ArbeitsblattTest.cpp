@@ -1,9 +1,9 @@
 // The worksheet as a reader of the PDF meets it: its text through pdftotext, its picture through
 // pdftoppm (Debian poppler-utils).
 
-#include "headless/QtBild.h"
 #include "headless/Session.h"
 #include "platform/qt/Arbeitsblatt.h"
+#include "platform/script/QtBild.h"
 
 #include "form/FormElements.h"
 #include "form/VerlaufExport.h"

@@ -2,8 +2,8 @@
 // after every action what must always hold. A failure names the run and prints the shortest
 // sequence that still fails, as a script for zackenstern-headless.
 
-#include "headless/QtBild.h"
 #include "headless/Session.h"
+#include "platform/script/QtBild.h"
 
 #include <gtest/gtest.h>
 

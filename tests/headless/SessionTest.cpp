@@ -3,7 +3,7 @@
 #include "form/VerlaufExport.h"
 #include "geometry/BildDatei.h"
 #include "geometry/UmrissSvg.h"
-#include "headless/QtBild.h"
+#include "platform/script/QtBild.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST(Session, PictureWritesTheEnginesPictureAsPng)
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     const QByteArray bytes = a.readAll();
     EXPECT_EQ(bytes, b.readAll());
-    EXPECT_EQ(bytes.toStdString(), bildPng(3, 1, Bildform::Fenster));
+    EXPECT_EQ(bytes.toStdString(), bildPng({3}, 1, Bildform::Fenster));
     EXPECT_EQ(out.str(), "");
 }
 

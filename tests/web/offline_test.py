@@ -140,8 +140,11 @@ class Served(unittest.TestCase):
                 self.steps()
 
     def test_an_error_status_gets_the_copy_and_other_pages_stay_the_servers(self):
-        # The folder at the origin's root, beside another page of the same server.
-        (self.server.folder / 'anderes.html').write_text('<title>Anderes</title>', encoding='utf-8')
+        # The folder at the origin's root, beside another page of the same server. It names an
+        # icon of its own, so that the browser asks for no /favicon.ico, whose 404 it would log
+        # at a moment of its own choosing.
+        (self.server.folder / 'anderes.html').write_text('<title>Anderes</title><link rel="icon" href="data:,">',
+                                                         encoding='utf-8')
         self.visit()
         self.caches()
         self.server.broken = True
@@ -154,7 +157,6 @@ class Served(unittest.TestCase):
         self.server.broken = False
         self.browser.get(self.server.url + 'anderes.html')
         self.assertEqual(self.browser.title, 'Anderes')
-        self.browser.get_log('browser')  # the other page has no icon: the server's 404
 
     def test_a_new_build_shows_on_the_next_visit_and_stays_without_the_server(self):
         folder = self.server.folder

@@ -131,7 +131,7 @@ TEST_F(AnsichtTest, ZoomScalesEveryElementAndDrawsThePictureAfresh)
     // The picture at 125 % is the export's drawing at that resolution, not an enlargement.
     auto* picture = element<PictureView>("Image1");
     const qreal ratio = picture->devicePixelRatioF();
-    QImage expected = pictureAfterStep(2, ratio * 1.25).convertToFormat(QImage::Format_RGB32);
+    QImage expected = pictureAfterStep({2}, ratio * 1.25).convertToFormat(QImage::Format_RGB32);
     QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
     expected.setDevicePixelRatio(1);
     shown.setDevicePixelRatio(1);

@@ -3,8 +3,8 @@
 
 #include "tests/window/WindowFixture.h"
 
-#include "headless/QtBild.h"
 #include "headless/Session.h"
+#include "platform/script/QtBild.h"
 
 #include <QMouseEvent>
 #include <QWindow>
@@ -64,7 +64,7 @@ TEST_F(EventStormTest, AQueuedMixEndsAsTheSameActionsDoWithoutAWindow)
 {
     std::mt19937 random(7);
     std::ostringstream messages;
-    headless::QtBild bild;
+    QtBild bild;
     headless::Session expected(messages, program->kennzahlen.trennzeichen(), bild);
     enum Kind { Step, Auto, Ok, Help, Reset, Tick };
     std::vector<Kind> mix;

@@ -312,7 +312,7 @@ TEST_F(VerlaufTest, SavesThePictureAtTheChosenResolutionOrAsSvg)
     const QImage fine(dir.filePath(QStringLiteral("fein.png")));
     ASSERT_EQ(fine.size(), QSize(1008, 1008));
     EXPECT_EQ(fine.convertToFormat(QImage::Format_RGB32),
-              pictureAfterStep(3, 2).convertToFormat(QImage::Format_RGB32));
+              pictureAfterStep({3}, 2).convertToFormat(QImage::Format_RGB32));
 
     backToMainWindow();
     whenModalShows(&window(), [&](QWidget* modal) {

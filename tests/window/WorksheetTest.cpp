@@ -173,7 +173,7 @@ TEST_F(WorksheetTest, SavesThePictureAsItsOutline)
         QByteArray expected;
     } cases[] = {
         {QStringLiteral("PNG-Bild, 2016 × 2016 Pixel, nur Umriss schwarz auf weiß (*.png)"), "umriss.png",
-         pngBytes(pictureAfterStep(step, 4, Bildform::Umriss))},
+         pngBytes(pictureAfterStep({step}, 4, Bildform::Umriss))},
         {QStringLiteral("SVG-Vektorgrafik, nur Umriss schwarz auf weiß (*.svg)"), "umriss",
          QByteArray::fromStdString(umrissSvg(program->umriss.ecken(step), Bildform::Umriss))},
     };

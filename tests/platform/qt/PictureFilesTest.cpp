@@ -35,14 +35,14 @@ TEST(PictureAfterStep, IsTheEnginesPictureAtEachRatioDrawnNotEnlarged)
     for (const std::uint32_t steps : {0u, 2u, 6u, 9u}) {
         SCOPED_TRACE("step " + std::to_string(steps));
         for (const qreal ratio : {1.0, 2.0, 4.0}) {
-            const QImage picture = pictureAfterStep(steps, ratio);
+            const QImage picture = pictureAfterStep({steps}, ratio);
             ASSERT_EQ(picture.size(), QSize(504, 504) * ratio);
             EXPECT_EQ(picture.dotsPerMeterX(), qRound(ratio * 96 / 0.0254));
             EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), EnginePicture(steps, ratio).canvas.image());
         }
     }
-    const QImage fine = pictureAfterStep(6, 4);
-    const QImage enlarged = pictureAfterStep(6, 1).scaled(fine.size());
+    const QImage fine = pictureAfterStep({6}, 4);
+    const QImage enlarged = pictureAfterStep({6}, 1).scaled(fine.size());
     EXPECT_NE(fine, enlarged.convertToFormat(fine.format()));
 }
 
@@ -56,7 +56,7 @@ TEST(PictureAfterStep, TheSvgShowsTheSameFigureAtAnySize)
         QSvgRenderer svg(QByteArray::fromStdString(umrissSvg(engine.umriss.ecken(steps))));
         ASSERT_TRUE(svg.isValid());
         for (const int ratio : {1, 4}) {
-            const QImage picture = pictureAfterStep(steps, ratio).convertToFormat(QImage::Format_RGB32);
+            const QImage picture = pictureAfterStep({steps}, ratio).convertToFormat(QImage::Format_RGB32);
             QImage rendered(picture.size(), QImage::Format_RGB32);
             rendered.fill(Qt::black);
             QPainter painter(&rendered);
@@ -138,8 +138,8 @@ TEST(PictureAfterStep, TheOutlineIsTheFiguresEdgeInBlackOnWhite)
         for (const int ratio : {1, 2}) {
             SCOPED_TRACE("step " + std::to_string(steps) + " ratio " + std::to_string(ratio));
             const QImage umriss =
-                pictureAfterStep(steps, ratio, Bildform::Umriss).convertToFormat(QImage::Format_RGB32);
-            const QImage farbig = pictureAfterStep(steps, ratio).convertToFormat(QImage::Format_RGB32);
+                pictureAfterStep({steps}, ratio, Bildform::Umriss).convertToFormat(QImage::Format_RGB32);
+            const QImage farbig = pictureAfterStep({steps}, ratio).convertToFormat(QImage::Format_RGB32);
             ASSERT_EQ(umriss.size(), farbig.size());
             EXPECT_EQ(umriss.dotsPerMeterX(), farbig.dotsPerMeterX());
             const auto at = [](const QImage& image, int x, int y) {

@@ -1,4 +1,4 @@
-#include "headless/QtBild.h"
+#include "platform/script/QtBild.h"
 
 #include "platform/qt/Arbeitsblatt.h"
 
@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace zackenstern::headless {
+namespace zackenstern {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::optional<std::string> QtBild::arbeitsblatt(const TForm1& form) const
     return arbeitsblattPdf(form, Bildform::Fenster).toStdString();
 }
 
-} // namespace zackenstern::headless
+} // namespace zackenstern

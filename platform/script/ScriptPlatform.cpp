@@ -1,8 +1,8 @@
-#include "headless/StandIns.h"
+#include "platform/script/ScriptPlatform.h"
 
 #include "form/PlatformError.h"
 
-namespace zackenstern::headless {
+namespace zackenstern {
 
 void ScriptTimer::start()
 {
@@ -15,7 +15,7 @@ void ScriptTimer::start()
     running_ = true;
 }
 
-void WaitingActions::processWaitingEvents()
+void ScriptEventPump::processWaitingEvents()
 {
     // An action may queue nothing new here, but take them one at a time as a loop would.
     while (!waiting_.empty()) {
@@ -25,4 +25,4 @@ void WaitingActions::processWaitingEvents()
     }
 }
 
-} // namespace zackenstern::headless
+} // namespace zackenstern

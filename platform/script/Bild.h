@@ -2,16 +2,15 @@
 
 #include "geometry/BildDatei.h"
 #include "geometry/Canvas.h"
+#include "geometry/CanvasUeber.h"
 #include "geometry/Raster.h"
 
 #include <optional>
 #include <string>
 
 namespace zackenstern {
-class TForm1;
-}
 
-namespace zackenstern::headless {
+class TForm1;
 
 // The driver's picture: the canvas the outline draws into, its pixels as a PNG file for the
 // `picture` line, and the worksheet. The pixels are the engine's in every build, so every build
@@ -33,19 +32,7 @@ protected:
 
 // A picture whose drawing goes to the canvas of type `Inner` that it holds.
 template <typename Inner>
-class BildUeber : public Bild {
-public:
-    void setFillColor(TColor color) final { canvas_.setFillColor(color); }
-    void setPenColor(TColor color) final { canvas_.setPenColor(color); }
-    void setPenWidth(int width) final { canvas_.setPenWidth(width); }
-    void rectangle(int x1, int y1, int x2, int y2) final { canvas_.rectangle(x1, y1, x2, y2); }
-    void polygon(std::span<const TPoint> points) final { canvas_.polygon(points); }
-
-    const Inner& canvas() const { return canvas_; }
-
-private:
-    Inner canvas_;
-};
+using BildUeber = CanvasUeber<Inner, Bild>;
 
 // A driver without Qt: the picture in the engine's raster, and no worksheet.
 class RasterBild final : public BildUeber<Raster> {
@@ -54,4 +41,4 @@ public:
     std::optional<std::string> arbeitsblatt(const TForm1&) const override { return std::nullopt; }
 };
 
-} // namespace zackenstern::headless
+} // namespace zackenstern

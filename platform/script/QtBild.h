@@ -1,9 +1,9 @@
 #pragma once
 
-#include "headless/Bild.h"
+#include "platform/script/Bild.h"
 #include "platform/qt/ImageCanvas.h"
 
-namespace zackenstern::headless {
+namespace zackenstern {
 
 // The picture also as a QImage (see ImageCanvas), and the worksheet.
 class QtBild final : public BildUeber<ImageCanvas> {
@@ -16,4 +16,4 @@ public:
 // QtBild.cpp); the driver calls it first. Qt's critical and fatal messages still appear.
 void dropQtNotes();
 
-} // namespace zackenstern::headless
+} // namespace zackenstern

@@ -1,5 +1,7 @@
 #pragma once
 
+// The driver's platform: the script is its clock and its event queue.
+
 #include "form/EventPump.h"
 #include "form/Timer.h"
 #include "form/UserAction.h"
@@ -7,7 +9,7 @@
 #include <deque>
 #include <functional>
 
-namespace zackenstern::headless {
+namespace zackenstern {
 
 // Timer1 without a clock: the script says when 1500 ms have passed.
 class ScriptTimer final : public Timer {
@@ -24,11 +26,12 @@ private:
     bool noTimers_ = false;
 };
 
-// The event queue without a window: actions that are waiting when a tick arrives.
-class WaitingActions final : public EventPump {
+// The event queue without a window: the actions that are waiting when a tick arrives, which
+// the script names on the tick's line.
+class ScriptEventPump final : public EventPump {
 public:
     // `deliver` handles one action as the event loop would, failures included.
-    explicit WaitingActions(std::function<void(UserAction)> deliver) : deliver_(std::move(deliver)) {}
+    explicit ScriptEventPump(std::function<void(UserAction)> deliver) : deliver_(std::move(deliver)) {}
 
     void push(UserAction action) { waiting_.push_back(action); }
 
@@ -39,4 +42,4 @@ private:
     std::deque<UserAction> waiting_;
 };
 
-} // namespace zackenstern::headless
+} // namespace zackenstern
