@@ -29,10 +29,11 @@ constexpr double kFussSchrift = 8;
 constexpr double kTabelleSeite1 = kBildOben + kBildSeitePt + 24;
 constexpr double kTabelleSonst = kBlattRand;
 
-// How many of the history's rows fit on a page below a header row at `oben`.
+// How many of the history's rows fit on a page below a header row at `oben`, a footer line's
+// height clear of the footer.
 std::size_t zeilenAb(double oben)
 {
-    return static_cast<std::size_t>((kFussOben - 12 - oben - kZeile) / kZeile);
+    return static_cast<std::size_t>((kFussOben - kFussZeile - oben - kZeile) / kZeile);
 }
 
 std::string zelltext(const Verlauf& verlauf, std::size_t zeile, std::size_t spalte)
