@@ -27,7 +27,7 @@ LupenSicht sicht(const benchmark::State& state)
         s.mitteX = Extended(964) / 3;
         s.mitteY = 132;
     }
-    s.ansicht = state.range(1) == 0 ? LupenAnsicht::Schritt : LupenAnsicht::Grenzfigur;
+    s.bildart = state.range(1) == 0 ? LupenBildart::Schritt : LupenBildart::Grenzfigur;
     s.schritt = 6; // the main picture's last drawn step
     s.geraetepixel = static_cast<double>(state.range(2));
     return s;

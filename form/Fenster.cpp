@@ -6,18 +6,22 @@
 
 namespace zackenstern {
 
-std::string zugangsname(Element e, std::string_view text)
+std::string zugangsname(std::span<const ElementEintrag> tabelle, const ElementEintrag& e, std::string_view text)
 {
-    const ElementEintrag& eintragVon = eintrag(e);
-    switch (eintragVon.zugang) {
+    switch (e.zugang) {
     case Zugang::Text:
         break;
     case Zugang::Name:
-        return std::string(eintragVon.zugangsname);
+        return std::string(e.zugangsname);
     case Zugang::TitelUndWert:
-        return std::string(eintrag(eintragVon.titel).text) + ": " + std::string(text);
+        return std::string(tabelle[e.titel.nummer].text) + ": " + std::string(text);
     }
     return std::string(text);
+}
+
+std::string zugangsname(Element e, std::string_view text)
+{
+    return zugangsname(kElemente, eintrag(e), text);
 }
 
 std::string bildBeschreibung(std::uint32_t n)

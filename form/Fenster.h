@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
+#include <type_traits>
 
 // The window's whole look, written once: every element with its place, size, font, colours,
 // start text and accessible name, the menus with their shortcuts, and the window's texts. Every
@@ -84,14 +86,33 @@ enum class Element : std::uint8_t {
     Label_AnleitungOK,
 };
 
-enum class Art {
-    Grund,    // the client area: filled with its colour
-    Bild,     // the picture, unscaled from its top-left corner
-    Text,     // a label as wide as its text, opaque in its colour, left-aligned
-    Klick,    // a label of fixed size that acts as a button, its text centred
-    Panel,    // a rectangle in its colour with a raised bevel
-    Textfeld, // the editable multi-line text box, with word wrap and no border or scroll bars
+// The keys of the shortcuts; each front end maps them to its own key codes.
+enum class Taste { Keine, F1, F2, F3, F4, F11, Escape, S, P, A, Leertaste, BildAb, Rechts, Plus, Gleich, Minus, Null };
+
+struct Kuerzel {
+    Taste taste = Taste::Keine;
+    // With Ctrl, and only so; never with Alt, and with Shift only for a symbol (see passt in
+    // Eingabe.h).
+    bool strg = false;
 };
+
+// The kinds of element of every window and panel; each front end knows how to make each kind.
+enum class Art {
+    Grund,      // the client area: filled with its colour
+    Bild,       // a picture drawn by the engine, unscaled from its top-left corner
+    Text,       // a label, opaque in its colour, left-aligned; as wide as its text where it has
+                // no width
+    Klick,      // a label of fixed size that acts as a button, its text centred
+    Panel,      // a rectangle in its colour with a raised bevel
+    Textfeld,   // the editable multi-line text box, with word wrap and no border or scroll bars
+    Knopf,      // a push button; disabled while it cannot act
+    Wahl,       // one of a group of exclusive choices (a radio button): those of one parent
+    Erklaerung, // a text of several lines with word wrap, on a bevelled panel in its colour,
+                // kErklaerungRand inside its edges
+};
+
+// The text of an Art::Erklaerung lies this far inside the edges of its panel.
+inline constexpr int kErklaerungRand = 6;
 
 // How a screen reader names an element.
 enum class Zugang {
@@ -100,11 +121,35 @@ enum class Zugang {
     TitelUndWert, // by the text of the title element, ": " and its own text ("neue Fläche: 0 m²")
 };
 
+// An element as a table of elements names it: by the number of its window's own element
+// enumeration (Element for the main window, LupenElement for the magnifier), which is its index
+// in that window's table. The main window's Element converts back without a cast, as the form
+// and the shells name those elements everywhere; any other window's by als<E>().
+struct ElementNummer {
+    std::uint8_t nummer = 0;
+
+    constexpr ElementNummer() = default;
+    template <typename E>
+        requires std::is_enum_v<E>
+    constexpr ElementNummer(E e) : nummer(static_cast<std::uint8_t>(e))
+    {
+    }
+    constexpr operator Element() const { return static_cast<Element>(nummer); }
+    template <typename E>
+        requires std::is_enum_v<E>
+    constexpr E als() const
+    {
+        return static_cast<E>(nummer);
+    }
+};
+
+// One element of a window or panel: every window's table (kElemente, kLupenElemente) is made
+// of these, and each front end has one factory that makes the elements of any such table.
 struct ElementEintrag {
-    Element element;
+    ElementNummer element;
     std::string_view name; // the element name: the widget's object name, the page's id
     Art art;
-    Element eltern; // the client area's own entry names itself
+    ElementNummer eltern; // the client area's own entry names itself
     int x = 0;
     int y = 0;
     int breite = 0; // 0 for a label as wide as its text
@@ -114,11 +159,39 @@ struct ElementEintrag {
     std::string_view text{}; // as the window is built; the form writes some texts later
     Zugang zugang = Zugang::Text;
     std::string_view zugangsname{};  // with Zugang::Name
-    Element titel = Element::Client; // with Zugang::TitelUndWert
+    ElementNummer titel{};           // with Zugang::TitelUndWert
     // Screen readers announce its text when it changes, where a front end can tell them: the
     // step count, which says that a step happened.
     bool angesagt = false;
+    // Hidden as the window opens, with what lies on it; the form shows it.
+    bool verborgen = false;
+    // In a window whose elements act by themselves (a button, a choice): what a click on it
+    // does, as the number of that window's command enumeration (LupenBefehl), and its key
+    // while the window is active. The client area's key acts on the whole window.
+    std::uint8_t befehl = 0;
+    Kuerzel kuerzel{};
 };
+
+// Whether `tabelle` can be indexed by its window's element enumeration, each parent comes
+// before its children, and a title is named by its text. For static_assert over every table.
+template <typename Tabelle>
+constexpr bool gutGeordnet(const Tabelle& tabelle)
+{
+    for (std::size_t i = 0; i < tabelle.size(); ++i) {
+        const ElementEintrag& e = tabelle[i];
+        const bool wurzel = i == 0 && e.eltern.nummer == e.element.nummer;
+        if (e.element.nummer != i || (!wurzel && e.eltern.nummer >= i)) {
+            return false;
+        }
+        if (e.zugang == Zugang::TitelUndWert && tabelle[e.titel.nummer].zugang != Zugang::Text) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What a screen reader hears for the element `e` of `tabelle` whose text is now `text`.
+std::string zugangsname(std::span<const ElementEintrag> tabelle, const ElementEintrag& e, std::string_view text);
 
 // The text of the instruction panel: four lines, of which the first and the third end in a blank.
 inline constexpr std::string_view kAnleitungText =
@@ -177,7 +250,7 @@ inline constexpr std::array<ElementEintrag, 23> kElemente = [] {
         titelLabel(Label_FlaecheGesamt, "Label_FlaecheGesamt", Panel1, 102, "Gesamt-Fläche"),
         wertLabel(Label_QMeterGesamt, "Label_QMeterGesamt", Panel1, 102, Label_FlaecheGesamt),
         {Panel_Anleitung, "Panel_Anleitung", Panel, Client, 30, 45, 432, 132, {}, kFarbePanel, {}, Zugang::Name,
-         "Anleitung"},
+         "Anleitung", {}, false, true},
         {Memo_Anleitung, "Memo_Anleitung", Textfeld, Panel_Anleitung, 6, 6, 423, 87, k16, kFarbePanel,
          kAnleitungText, Zugang::Name, "Anleitungstext"},
         {Label_AnleitungOK, "Label_AnleitungOK", Klick, Panel_Anleitung, 186, 93, 60, 30, {13, true}, kFarbeOK, "OK"},
@@ -194,21 +267,8 @@ constexpr std::string_view name(Element e)
     return eintrag(e).name;
 }
 
-static_assert(inReihenfolge(kElemente, &ElementEintrag::element), "kElemente must be in the order of Element");
-static_assert([] {
-    for (std::size_t i = 0; i < kElemente.size(); ++i) {
-        const ElementEintrag& e = kElemente[i];
-        const auto eltern = static_cast<std::size_t>(e.eltern);
-        const bool wurzel = i == 0 && e.eltern == e.element;
-        if (!wurzel && eltern >= i) {
-            return false;
-        }
-        if (e.zugang == Zugang::TitelUndWert && eintrag(e.titel).zugang != Zugang::Text) {
-            return false;
-        }
-    }
-    return true;
-}(), "in kElemente each parent comes before its children, and a title is named by its text");
+static_assert(gutGeordnet(kElemente), "kElemente must be in the order of Element, each parent before its children, "
+                                      "and a title named by its text");
 
 // The client area's size: what scrolls when the window is smaller.
 inline constexpr int kClientBreite = eintrag(Element::Client).breite;
@@ -246,16 +306,6 @@ enum class Befehl {
 
 // What a checkable entry switches on and off; the view (Ansicht.h) tells whether it is on.
 enum class Schalter { Keiner, Vollbild };
-
-// The keys of the shortcuts; each front end maps them to its own key codes.
-enum class Taste { Keine, F1, F2, F3, F4, F11, Escape, S, P, A, Leertaste, BildAb, Rechts, Plus, Gleich, Minus, Null };
-
-struct Kuerzel {
-    Taste taste = Taste::Keine;
-    // With Ctrl, and only so; never with Alt, and with Shift only for a symbol (see passt in
-    // Eingabe.h).
-    bool strg = false;
-};
 
 struct MenueEintrag {
     std::string_view name;  // the element name

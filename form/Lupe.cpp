@@ -79,9 +79,9 @@ std::string laengeText(int k, const Trennzeichen& t)
     return "1/" + hoch3(k) + "\u00A0m\u00A0≈\u00A0" + vierStellen(Extended(1) / lupenFaktor(k), t) + "\u00A0m";
 }
 
-std::string lupenErklaerung(LupenAnsicht ansicht, std::uint32_t schritt, int stufe, const Trennzeichen& t)
+std::string lupenErklaerung(LupenBildart bildart, std::uint32_t schritt, int stufe, const Trennzeichen& t)
 {
-    if (ansicht == LupenAnsicht::Grenzfigur) {
+    if (bildart == LupenBildart::Grenzfigur) {
         return "Jede Kante der Grenzfigur besteht aus 4 Kopien ihrer selbst, jede auf ein Drittel verkleinert. "
                "Darum wird sie beim Vergrößern nie glatt: jede Vergrößerung zeigt neue Zacken, und ihre Dimension ist "
                "log\u00A04\u00A0/\u00A0log\u00A03\u00A0≈\u00A0"
@@ -118,9 +118,9 @@ std::string lupenErklaerung(LupenAnsicht ansicht, std::uint32_t schritt, int stu
 
 bool gleichesBild(const LupenSicht& a, const LupenSicht& b)
 {
-    return a.mitteX == b.mitteX && a.mitteY == b.mitteY && a.stufe == b.stufe && a.ansicht == b.ansicht
+    return a.mitteX == b.mitteX && a.mitteY == b.mitteY && a.stufe == b.stufe && a.bildart == b.bildart
            && a.geraetepixel == b.geraetepixel
-           && (a.ansicht == LupenAnsicht::Grenzfigur || a.schritt == b.schritt);
+           && (a.bildart == LupenBildart::Grenzfigur || a.schritt == b.schritt);
 }
 
 Lupe::Lupe(const TForm1& form) : form_(form) {}
@@ -141,7 +141,7 @@ void Lupe::imBildGeklickt(double x, double y, double seite)
     setzeMitte(Extended::fromDouble(x * massstab), Extended::fromDouble(y * massstab));
 }
 
-void Lupe::inAnsichtGeklickt(double x, double y, double seite)
+void Lupe::imAusschnittGeklickt(double x, double y, double seite)
 {
     if (!(seite > 0)) {
         return;
@@ -170,10 +170,10 @@ void Lupe::ausfuehren(LupenBefehl befehl, double geraetepixel)
         }
         break;
     case LupenBefehl::Schritt:
-        ansicht_ = LupenAnsicht::Schritt;
+        bildart_ = LupenBildart::Schritt;
         break;
     case LupenBefehl::Grenzfigur:
-        ansicht_ = LupenAnsicht::Grenzfigur;
+        bildart_ = LupenBildart::Grenzfigur;
         break;
     case LupenBefehl::Keiner:
     case LupenBefehl::BildSpeichern:
@@ -184,7 +184,7 @@ void Lupe::ausfuehren(LupenBefehl befehl, double geraetepixel)
 
 LupenSicht Lupe::sicht(double geraetepixel) const
 {
-    return {mitteX_, mitteY_, stufe_, ansicht_, form_.AnzahlSchritte(), std::max(1.0, geraetepixel)};
+    return {mitteX_, mitteY_, stufe_, bildart_, form_.AnzahlSchritte(), std::max(1.0, geraetepixel)};
 }
 
 LupenZustaende Lupe::zustand() const
@@ -192,29 +192,29 @@ LupenZustaende Lupe::zustand() const
     const Trennzeichen& t = form_.kennzahlen().trennzeichen();
     const std::uint32_t schritt = form_.AnzahlSchritte();
     LupenZustaende z;
-    for (const LupenEintrag& e : kLupenElemente) {
-        z[static_cast<std::size_t>(e.element)].text = e.text;
+    for (const ElementEintrag& e : kLupenElemente) {
+        z[e.element.nummer].text = e.text;
     }
     const auto von = [&z](LupenElement e) -> LupenZustand& { return z[static_cast<std::size_t>(e)]; };
-    const bool schrittAnsicht = ansicht_ == LupenAnsicht::Schritt;
+    const bool zeigtSchritt = bildart_ == LupenBildart::Schritt;
     const std::string gezeigt =
-        schrittAnsicht ? "von Schritt " + std::to_string(schritt) : std::string("der Grenzfigur");
-    von(LupenElement::Ansicht).text = "Ausschnitt " + gezeigt + ", " + fachText(stufe_, t) + " vergrößert";
+        zeigtSchritt ? "von Schritt " + std::to_string(schritt) : std::string("der Grenzfigur");
+    von(LupenElement::Ausschnitt).text = "Ausschnitt " + gezeigt + ", " + fachText(stufe_, t) + " vergrößert";
     von(LupenElement::Vergroesserung).text = vergroesserungText(stufe_, t);
     von(LupenElement::Vergroessern).aktiv = stufe_ < kLupeGroessteStufe;
     von(LupenElement::Verkleinern).aktiv = stufe_ > 0;
     // Step 0 has no outline and so no corner.
-    von(LupenElement::Ecke).aktiv = !(schrittAnsicht && schritt == 0);
+    von(LupenElement::Ecke).aktiv = !(zeigtSchritt && schritt == 0);
     von(LupenElement::WahlSchritt).text = "Schritt " + std::to_string(schritt);
-    von(LupenElement::WahlSchritt).gewaehlt = schrittAnsicht;
-    von(LupenElement::WahlGrenzfigur).gewaehlt = !schrittAnsicht;
-    von(LupenElement::Erklaerung).text = lupenErklaerung(ansicht_, schritt, stufe_, t);
+    von(LupenElement::WahlSchritt).gewaehlt = zeigtSchritt;
+    von(LupenElement::WahlGrenzfigur).gewaehlt = !zeigtSchritt;
+    von(LupenElement::Erklaerung).text = lupenErklaerung(bildart_, schritt, stufe_, t);
     return z;
 }
 
 std::string Lupe::dateiname() const
 {
-    const std::string was = ansicht_ == LupenAnsicht::Schritt
+    const std::string was = bildart_ == LupenBildart::Schritt
         ? "schritt-" + std::to_string(form_.AnzahlSchritte())
         : std::string("grenzfigur");
     return "zackenstern-lupe-" + was + "-3hoch" + std::to_string(stufe_);

@@ -15,8 +15,9 @@
 // The magnifier ("Lupe"): a window of its own with a square view onto the snowflake's edge,
 // magnified 3^stufe times around a centre, either as the outline of the main window's current
 // step or as the limit figure. Written once for every front end: the window's layout as a
-// table (kLupenElemente, like kElemente), and in class Lupe its state, every operation and
-// every text. A shell builds the elements from the table, passes clicks and commands to the
+// table of the same ElementEintrag as the main window's (kLupenElemente, like kElemente), and
+// in class Lupe its state, every operation and every text. A shell makes the elements from the
+// table with the factory it makes the main window's with, passes clicks and commands to the
 // Lupe, shows `zustand()` afterwards and draws lupenBild(sicht(...)).
 //
 // Places and sizes are pixels at 96 dpi at zoom 100 %, relative to the top-left corner of the
@@ -34,10 +35,11 @@ static_assert(kLupenTitel.ends_with(kFenstertitel), "the magnifier's title names
 // pixels of the main picture, and as many view units at the factor 1.
 inline constexpr int kStartseitePixel = 416;
 
-// Every element of the window, in stacking order.
+// Every element of the window, in stacking order; all lie on the client area.
 enum class LupenElement : std::uint8_t {
     Grund,          // the client area
-    Ansicht,        // the view, kLupenSeite units a side
+    Ausschnitt,     // the view onto the figure, kLupenSeite units a side: maroon ground, the
+                    // figure in cream, as lupenBild gives it
     Vergroesserung, // the factor: "Vergrößerung: 3^5 = 243-fach"
     Vergroessern,   // "× 3 vergrößern"
     Verkleinern,    // "÷ 3 verkleinern"
@@ -46,15 +48,6 @@ enum class LupenElement : std::uint8_t {
     WahlGrenzfigur, // the choice "Grenzfigur"
     Erklaerung,     // what the view shows, in two or three sentences
     Speichern,      // "Bild speichern …"
-};
-
-enum class LupenArt : std::uint8_t {
-    Grund,      // the client area: filled with its colour
-    Ansicht,    // the view: maroon ground, the figure in cream, as lupenBild gives it
-    Text,       // a line of text, left-aligned, opaque in its colour
-    Knopf,      // a push button; disabled while it cannot act
-    Wahl,       // one of a group of exclusive choices (a radio button)
-    Erklaerung, // a text box of several lines with word wrap, on a panel in its colour
 };
 
 // What a button, a choice or a key does.
@@ -76,57 +69,66 @@ constexpr bool istLupenAktion(LupenBefehl befehl)
            && befehl != LupenBefehl::Schliessen;
 }
 
-struct LupenEintrag {
-    LupenElement element;
-    std::string_view name; // the element name: the widget's object name, the page's id
-    LupenArt art;
-    int x = 0;
-    int y = 0;
-    int breite = 0;
-    int hoehe = 0;
-    Schrift schrift{};
-    TColor farbe = kFarbeGrund;
-    std::string_view text{}; // as the window is built; Lupe::zustand() gives the texts shown
-    // What a click on it does, and its key while the window is active; the client area's key
-    // acts on the whole window.
-    LupenBefehl befehl = LupenBefehl::Keiner;
-    Kuerzel kuerzel{};
-    // What a screen reader calls the window and the view, which have no text of their own;
-    // the view's description is its text in Lupe::zustand(). The others are named by their text.
-    std::string_view zugangsname{};
-};
+// What a click on the element `e` of kLupenElemente does, and what its key does.
+constexpr LupenBefehl lupenBefehl(const ElementEintrag& e)
+{
+    return static_cast<LupenBefehl>(e.befehl);
+}
 
 // The client area's size and the view's place: the view on the left with the factor below
 // it, the buttons, the choice, the explanation and the save button on the right.
 inline constexpr int kLupenClientBreite = 760;
 inline constexpr int kLupenClientHoehe = 552;
 
-inline constexpr std::array<LupenEintrag, 10> kLupenElemente = [] {
+namespace lupe_detail {
+// An element on the client area. Lupe::zustand() gives the texts shown; the factor's text is
+// announced when it changes. An element with `zugangsname` is named by it, the others by their
+// text.
+constexpr ElementEintrag lupenEintrag(LupenElement e, std::string_view name, Art art, int x, int y, int breite,
+                                      int hoehe, Schrift schrift, TColor farbe, std::string_view text = {},
+                                      LupenBefehl befehl = LupenBefehl::Keiner, Kuerzel kuerzel = {},
+                                      std::string_view zugangsname = {})
+{
+    ElementEintrag eintrag{e, name, art, LupenElement::Grund, x, y, breite, hoehe, schrift, farbe, text};
+    if (!zugangsname.empty()) {
+        eintrag.zugang = Zugang::Name;
+        eintrag.zugangsname = zugangsname;
+    }
+    eintrag.angesagt = art == Art::Text;
+    eintrag.befehl = static_cast<std::uint8_t>(befehl);
+    eintrag.kuerzel = kuerzel;
+    return eintrag;
+}
+} // namespace lupe_detail
+
+inline constexpr std::array<ElementEintrag, 10> kLupenElemente = [] {
     using enum LupenElement;
-    using A = LupenArt;
     using B = LupenBefehl;
+    using lupe_detail::lupenEintrag;
     constexpr Schrift k14{14, false};
     constexpr int kRechts = 520; // the left edge of the right-hand column
     constexpr int kSpalte = 232; // its width
-    return std::array<LupenEintrag, 10>{{
-        {Grund, "Lupe", A::Grund, 0, 0, kLupenClientBreite, kLupenClientHoehe, {11, false}, kFarbeGrund, {},
-         B::Schliessen, {Taste::Escape}, kLupenTitel},
-        {Ansicht, "Lupe_Ansicht", A::Ansicht, 8, 8, kLupenSeite, kLupenSeite, {}, kBildGrund, {}, B::Keiner, {},
-         "Lupe: Ausschnitt der Schneeflocke"},
-        {Vergroesserung, "Lupe_Vergroesserung", A::Text, 8, 520, kLupenSeite, 24, {16, true}, kFarbeGrund,
-         "Vergrößerung: 3^0 = 1-fach"},
-        {Vergroessern, "Lupe_Vergroessern", A::Knopf, kRechts, 8, kSpalte, 30, k14, kFarbePanel, "× 3 vergrößern",
-         B::Vergroessern, {Taste::Plus}},
-        {Verkleinern, "Lupe_Verkleinern", A::Knopf, kRechts, 44, kSpalte, 30, k14, kFarbePanel, "÷ 3 verkleinern",
-         B::Verkleinern, {Taste::Minus}},
-        {Ecke, "Lupe_Ecke", A::Knopf, kRechts, 80, kSpalte, 30, k14, kFarbePanel, "An eine Ecke", B::AnEineEcke},
-        {WahlSchritt, "Lupe_WahlSchritt", A::Wahl, kRechts, 124, kSpalte, 24, k14, kFarbeGrund, "Schritt 0",
-         B::Schritt},
-        {WahlGrenzfigur, "Lupe_WahlGrenzfigur", A::Wahl, kRechts, 150, kSpalte, 24, k14, kFarbeGrund, "Grenzfigur",
-         B::Grenzfigur},
-        {Erklaerung, "Lupe_Erklaerung", A::Erklaerung, kRechts, 184, kSpalte, 290, {13, false}, kFarbePanel},
-        {Speichern, "Lupe_Speichern", A::Knopf, kRechts, 482, kSpalte, 30, k14, kFarbePanel, "Bild speichern …",
-         B::BildSpeichern, {Taste::S, true}},
+    return std::array<ElementEintrag, 10>{{
+        lupenEintrag(Grund, "Lupe", Art::Grund, 0, 0, kLupenClientBreite, kLupenClientHoehe, {11, false}, kFarbeGrund,
+                     {}, B::Schliessen, {Taste::Escape}, kLupenTitel),
+        lupenEintrag(Ausschnitt, "Lupe_Ansicht", Art::Bild, 8, 8, kLupenSeite, kLupenSeite, {}, kBildGrund, {},
+                     B::Keiner, {}, "Lupe: Ausschnitt der Schneeflocke"),
+        lupenEintrag(Vergroesserung, "Lupe_Vergroesserung", Art::Text, 8, 520, kLupenSeite, 24, {16, true},
+                     kFarbeGrund, "Vergrößerung: 3^0 = 1-fach"),
+        lupenEintrag(Vergroessern, "Lupe_Vergroessern", Art::Knopf, kRechts, 8, kSpalte, 30, k14, kFarbePanel,
+                     "× 3 vergrößern", B::Vergroessern, {Taste::Plus}),
+        lupenEintrag(Verkleinern, "Lupe_Verkleinern", Art::Knopf, kRechts, 44, kSpalte, 30, k14, kFarbePanel,
+                     "÷ 3 verkleinern", B::Verkleinern, {Taste::Minus}),
+        lupenEintrag(Ecke, "Lupe_Ecke", Art::Knopf, kRechts, 80, kSpalte, 30, k14, kFarbePanel, "An eine Ecke",
+                     B::AnEineEcke),
+        lupenEintrag(WahlSchritt, "Lupe_WahlSchritt", Art::Wahl, kRechts, 124, kSpalte, 24, k14, kFarbeGrund,
+                     "Schritt 0", B::Schritt),
+        lupenEintrag(WahlGrenzfigur, "Lupe_WahlGrenzfigur", Art::Wahl, kRechts, 150, kSpalte, 24, k14, kFarbeGrund,
+                     "Grenzfigur", B::Grenzfigur),
+        lupenEintrag(Erklaerung, "Lupe_Erklaerung", Art::Erklaerung, kRechts, 184, kSpalte, 290, {13, false},
+                     kFarbePanel),
+        lupenEintrag(Speichern, "Lupe_Speichern", Art::Knopf, kRechts, 482, kSpalte, 30, k14, kFarbePanel,
+                     "Bild speichern …", B::BildSpeichern, {Taste::S, true}),
     }};
 }();
 
@@ -144,16 +146,12 @@ static_assert([] {
     return true;
 }(), "the magnifier's kinds of file must be the first of kBildDateien, in the window's colours");
 
-// The explanation's text lies this far inside the edges of its panel.
-inline constexpr int kLupenErklaerungRand = 6;
-
-constexpr const LupenEintrag& eintrag(LupenElement e)
+constexpr const ElementEintrag& eintrag(LupenElement e)
 {
     return kLupenElemente[static_cast<std::size_t>(e)];
 }
 
-static_assert(inReihenfolge(kLupenElemente, &LupenEintrag::element),
-              "kLupenElemente must be in the order of LupenElement");
+static_assert(gutGeordnet(kLupenElemente), "kLupenElemente must be in the order of LupenElement");
 
 // What an element shows after a handler: its text (for the view, its description for screen
 // readers), whether a button can act, whether a choice is chosen.
@@ -178,9 +176,9 @@ std::string laengeText(int k, const Trennzeichen& t);
 // at every factor and its dimension; for step `schritt`, its straight edges and from which
 // factor on the view shows only straight pieces and corners; for both, the length of the piece
 // of edge that the view shows as long as the main picture shows the side of the start triangle.
-std::string lupenErklaerung(LupenAnsicht ansicht, std::uint32_t schritt, int stufe, const Trennzeichen& t);
+std::string lupenErklaerung(LupenBildart bildart, std::uint32_t schritt, int stufe, const Trennzeichen& t);
 
-// Whether the two views give the same picture: the step matters only to LupenAnsicht::Schritt.
+// Whether the two views give the same picture: the step matters only to LupenBildart::Schritt.
 bool gleichesBild(const LupenSicht& a, const LupenSicht& b);
 
 // The state of the magnifier: its centre, its stufe and the kind of view. It follows the
@@ -196,7 +194,7 @@ public:
     void imBildGeklickt(double x, double y, double seite);
     // A click at (x, y) on the view, shown `seite` pixels a side: the point of the picture
     // shown there becomes the centre, so that the view then shows it in its middle.
-    void inAnsichtGeklickt(double x, double y, double seite);
+    void imAusschnittGeklickt(double x, double y, double seite);
     // Carries out `befehl` where istLupenAktion(befehl); nothing for the shell's own.
     // `geraetepixel` is the view's device pixels per view unit as it is drawn, which decides
     // which corners the limit figure's view shows (An eine Ecke).
@@ -214,7 +212,7 @@ public:
     Extended mitteX() const { return mitteX_; }
     Extended mitteY() const { return mitteY_; }
     int stufe() const { return stufe_; }
-    LupenAnsicht ansicht() const { return ansicht_; }
+    LupenBildart bildart() const { return bildart_; }
 
 private:
     void setzeMitte(Extended x, Extended y);
@@ -224,7 +222,7 @@ private:
     Extended mitteX_ = LupenSicht{}.mitteX;
     Extended mitteY_ = LupenSicht{}.mitteY;
     int stufe_ = 0; // 0 <= stufe_ <= kLupeGroessteStufe
-    LupenAnsicht ansicht_ = LupenSicht{}.ansicht;
+    LupenBildart bildart_ = LupenSicht{}.bildart;
 };
 
 } // namespace zackenstern

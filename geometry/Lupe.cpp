@@ -64,7 +64,7 @@ public:
           faktor_(lupenFaktor(std::clamp(sicht.stufe, 0, kLupeGroessteStufe))),
           mitteX_(sicht.mitteX),
           mitteY_(sicht.mitteY),
-          maxTiefe_(sicht.ansicht == LupenAnsicht::Schritt ? sicht.schritt - 1 : std::numeric_limits<std::uint32_t>::max())
+          maxTiefe_(sicht.bildart == LupenBildart::Schritt ? sicht.schritt - 1 : std::numeric_limits<std::uint32_t>::max())
     {
     }
 
@@ -123,7 +123,7 @@ bool zeigtUmriss(const LupenSicht& sicht)
 {
     const Extended weit = Extended::fromBits(0x403F, std::uint64_t{1} << 63); // 2^64
     const auto nahe = [&](Extended v) { return abs(v) < weit; }; // false for a NaN
-    return !(sicht.ansicht == LupenAnsicht::Schritt && sicht.schritt == 0) && nahe(sicht.mitteX) && nahe(sicht.mitteY);
+    return !(sicht.bildart == LupenBildart::Schritt && sicht.schritt == 0) && nahe(sicht.mitteX) && nahe(sicht.mitteY);
 }
 
 // Sutherland-Hodgman against one side of the square: keeps the points with s * coordinate <= w.

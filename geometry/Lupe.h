@@ -35,7 +35,7 @@ inline constexpr int kLupenSeite = 504;
 // units with mitred corners.
 inline constexpr int kLupenRand = 4;
 
-enum class LupenAnsicht : std::uint8_t {
+enum class LupenBildart : std::uint8_t {
     Schritt,    // the outline of step N: the rule applied N - 1 times (step 1 is the triangle)
     Grenzfigur, // the rule applied until every piece is shorter than a device pixel
 };
@@ -49,8 +49,8 @@ struct LupenSicht {
     Extended mitteY = 252;
     // The factor 3^stufe, 0 <= stufe <= kLupeGroessteStufe; a value outside is held to that range.
     int stufe = 0;
-    LupenAnsicht ansicht = LupenAnsicht::Grenzfigur;
-    // For LupenAnsicht::Schritt: the window's current step; 0 (after a reset) shows no outline.
+    LupenBildart bildart = LupenBildart::Grenzfigur;
+    // For LupenBildart::Schritt: the window's current step; 0 (after a reset) shows no outline.
     std::uint32_t schritt = 1;
     // Device pixels per view unit (the window's zoom times its device pixel ratio), >= 1.
     // A value outside [1, kLupeGroessteDichte] counts as the nearer bound, one that is not a

@@ -64,18 +64,18 @@ std::string actionWordList()
     return list;
 }
 
-struct AnsichtName {
-    LupenAnsicht ansicht;
+struct BildartName {
+    LupenBildart bildart;
     std::string_view wort;
 };
-constexpr std::array<AnsichtName, 2> kAnsichten{{
-    {LupenAnsicht::Schritt, "schritt"},
-    {LupenAnsicht::Grenzfigur, "grenzfigur"},
+constexpr std::array<BildartName, 2> kBildarten{{
+    {LupenBildart::Schritt, "schritt"},
+    {LupenBildart::Grenzfigur, "grenzfigur"},
 }};
 
-std::string_view wordOf(LupenAnsicht ansicht)
+std::string_view wordOf(LupenBildart bildart)
 {
-    return std::find_if(kAnsichten.begin(), kAnsichten.end(), [&](const AnsichtName& a) { return a.ansicht == ansicht; })
+    return std::find_if(kBildarten.begin(), kBildarten.end(), [&](const BildartName& a) { return a.bildart == bildart; })
         ->wort;
 }
 
@@ -322,13 +322,13 @@ ParsedLine lupeLine(const std::vector<Word>& words)
         return Unreadable{std::string(name) + " takes K from 0 to " + std::to_string(kLupeGroessteStufe) + ", not "
                           + shownInMessage(k)};
     }
-    const auto ansicht = std::find_if(kAnsichten.begin(), kAnsichten.end(),
-                                      [&](const AnsichtName& a) { return a.wort == words[4].text; });
-    if (ansicht == kAnsichten.end()) {
-        return Unreadable{std::string(name) + " takes ANSICHT " + std::string(kAnsichten[0].wort) + " or "
-                          + std::string(kAnsichten[1].wort) + ", not " + shownInMessage(words[4].text)};
+    const auto bildart = std::find_if(kBildarten.begin(), kBildarten.end(),
+                                      [&](const BildartName& a) { return a.wort == words[4].text; });
+    if (bildart == kBildarten.end()) {
+        return Unreadable{std::string(name) + " takes ANSICHT " + std::string(kBildarten[0].wort) + " or "
+                          + std::string(kBildarten[1].wort) + ", not " + shownInMessage(words[4].text)};
     }
-    lupe.ansicht = ansicht->ansicht;
+    lupe.bildart = bildart->bildart;
     auto file = fileName(name, words[5], LupeLine::kEndungen);
     if (auto* error = std::get_if<Unreadable>(&file)) {
         return std::move(*error);
@@ -556,7 +556,7 @@ std::string scriptLine(const Command& command)
                     text += ' ' + fileWord(line.file);
                 } else if constexpr (std::is_same_v<T, LupeLine>) {
                     text += ' ' + line.x + ' ' + line.y + ' ' + std::to_string(line.stufe) + ' '
-                        + std::string(wordOf(line.ansicht)) + ' ' + fileWord(line.file);
+                        + std::string(wordOf(line.bildart)) + ' ' + fileWord(line.file);
                 }
                 return text;
             }

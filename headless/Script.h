@@ -108,7 +108,7 @@ struct LupeLine {
     std::string x;
     std::string y;
     int stufe = 0;
-    LupenAnsicht ansicht = LupenAnsicht::Grenzfigur;
+    LupenBildart bildart = LupenBildart::Grenzfigur;
     std::string file;
     friend bool operator==(const LupeLine&, const LupeLine&) = default;
 };

@@ -154,7 +154,7 @@ std::string Session::runLine(const LupeLine& line)
     sicht.mitteX = *x;
     sicht.mitteY = *y;
     sicht.stufe = line.stufe;
-    sicht.ansicht = line.ansicht;
+    sicht.bildart = line.bildart;
     sicht.schritt = teile_.form.AnzahlSchritte();
     sicht.geraetepixel = kLupenSvgGeraetepixel;
     return write("magnifier's view", line.file, lupenSvg(sicht), {});

@@ -19,6 +19,7 @@
 #include "geometry/Bildform.h"
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace zackenstern::web {
@@ -35,6 +36,23 @@ void kuerzelJson(Json& json, const Kuerzel& kuerzel)
     const TastenName& taste = kTastenNamen[static_cast<std::size_t>(kuerzel.taste)];
     json.feld("taste").text(taste.web).roh(",").feld("aria").text(taste.aria).roh(",");
     json.feld("strg").wahr(kuerzel.strg).roh(",");
+}
+
+// The fields of the element `e` of the window's table `tabelle`, each followed by a comma, from
+// which the page's one factory (elemente.js) makes the elements of every window; a key where
+// the element has one. What a screen reader calls it ("zugang") each window writes itself.
+void elementJson(Json& json, std::span<const ElementEintrag> tabelle, const ElementEintrag& e)
+{
+    json.feld("name").text(e.name).roh(",");
+    json.feld("art").text(artName(e.art)).roh(",");
+    json.feld("eltern").text(tabelle[e.eltern.nummer].name).roh(",");
+    json.feld("x").zahl(e.x).roh(",").feld("y").zahl(e.y).roh(",");
+    json.feld("breite").zahl(e.breite).roh(",").feld("hoehe").zahl(e.hoehe).roh(",");
+    json.feld("schrift").zahl(e.schrift.pixel).roh(",").feld("fett").wahr(e.schrift.fett).roh(",");
+    json.feld("farbe").zahl(e.farbe).roh(",");
+    json.feld("text").text(e.text).roh(",");
+    json.feld("verborgen").wahr(e.verborgen).roh(",").feld("angesagt").wahr(e.angesagt).roh(",");
+    kuerzelJson(json, e.kuerzel);
 }
 
 // The window "Verlauf" (form/VerlaufFenster.h, VerlaufDiagramm.h): its names, texts and sizes,
@@ -82,17 +100,10 @@ std::string aufbauJson()
     json.feld("anleitung").text(name(Element::Panel_Anleitung)).roh(",");
     json.feld("elemente").roh("[");
     for (const ElementEintrag& e : kElemente) {
-        json.roh(e.element == kElemente.front().element ? "{" : ",{");
-        json.feld("name").text(e.name).roh(",");
-        json.feld("art").text(artName(e.art)).roh(",");
-        json.feld("eltern").text(name(e.eltern)).roh(",");
-        json.feld("x").zahl(e.x).roh(",").feld("y").zahl(e.y).roh(",");
-        json.feld("breite").zahl(e.breite).roh(",").feld("hoehe").zahl(e.hoehe).roh(",");
-        json.feld("schrift").zahl(e.schrift.pixel).roh(",").feld("fett").wahr(e.schrift.fett).roh(",");
-        json.feld("farbe").zahl(e.farbe).roh(",");
-        json.feld("text").text(e.text).roh(",");
-        json.feld("zugang").text(zugangsname(e.element, e.text)).roh(",");
-        json.feld("angesagt").wahr(e.angesagt).roh("}");
+        json.roh(&e == &kElemente.front() ? "{" : ",{");
+        elementJson(json, kElemente, e);
+        // Every element's name, which the page compares with its labels' state.
+        json.feld("zugang").text(zugangsname(kElemente, e, e.text)).roh("}");
     }
     json.roh("],").feld("klickLabels").roh("[");
     for (const KlickLabelEintrag& label : kKlickLabels) {
@@ -196,26 +207,22 @@ std::string aufbauJson()
 
 std::string lupenAufbauJson()
 {
-    const LupenEintrag& grund = kLupenElemente.front();
+    const ElementEintrag& grund = kLupenElemente.front();
     const BildformFarben farben = bildformFarben(Bildform::Fenster);
     Json json;
     json.roh("{").feld("titel").text(kLupenTitel).roh(",").feld("name").text(grund.name).roh(",");
     json.feld("breite").zahl(kLupenClientBreite).roh(",").feld("hoehe").zahl(kLupenClientHoehe).roh(",");
-    json.feld("seite").zahl(kLupenSeite).roh(",").feld("erklaerungRand").zahl(kLupenErklaerungRand).roh(",");
+    json.feld("seite").zahl(kLupenSeite).roh(",").feld("erklaerungRand").zahl(kErklaerungRand).roh(",");
     json.feld("grund").zahl(farben.grund).roh(",").feld("figur").zahl(farben.fuellung.value_or(farben.linie)).roh(",");
     json.feld("elemente").roh("[");
-    for (const LupenEintrag& e : kLupenElemente) {
+    for (const ElementEintrag& e : kLupenElemente) {
         json.roh(&e == &grund ? "{" : ",{");
-        json.feld("name").text(e.name).roh(",").feld("art").text(lupenArtName(e.art)).roh(",");
-        json.feld("x").zahl(e.x).roh(",").feld("y").zahl(e.y).roh(",");
-        json.feld("breite").zahl(e.breite).roh(",").feld("hoehe").zahl(e.hoehe).roh(",");
-        json.feld("schrift").zahl(e.schrift.pixel).roh(",").feld("fett").wahr(e.schrift.fett).roh(",");
-        json.feld("farbe").zahl(e.farbe).roh(",").feld("text").text(e.text).roh(",");
-        json.feld("zugang").text(e.zugangsname).roh(",");
-        kuerzelJson(json, e.kuerzel);
-        json.feld("befehl").text(lupenBefehlName(e.befehl)).roh(",");
+        elementJson(json, kLupenElemente, e);
+        // A name only where it is not the element's text, which the Lupe's state gives.
+        json.feld("zugang").text(e.zugang == Zugang::Name ? e.zugangsname : "").roh(",");
+        json.feld("befehl").text(lupenBefehlName(lupenBefehl(e))).roh(",");
         json.feld("nummer").zahl(static_cast<int>(e.befehl)).roh(",");
-        json.feld("aktion").wahr(istLupenAktion(e.befehl)).roh("}");
+        json.feld("aktion").wahr(istLupenAktion(lupenBefehl(e))).roh("}");
     }
     json.roh("],").feld("bildDateien").zahl(static_cast<long long>(kLupenBildDateien)).roh("}");
     return json.fertig();

@@ -50,10 +50,10 @@ EMSCRIPTEN_KEEPALIVE const char* zs_lupe_im_bild(double x, double y, double seit
     return handle([x, y, seite](WebProgram& p) { p.lupe.imBildGeklickt(x, y, seite); });
 }
 
-// A click at (x, y) on the view, shown `seite` pixels a side (Lupe::inAnsichtGeklickt).
+// A click at (x, y) on the view, shown `seite` pixels a side (Lupe::imAusschnittGeklickt).
 EMSCRIPTEN_KEEPALIVE const char* zs_lupe_in_ansicht(double x, double y, double seite)
 {
-    return handle([x, y, seite](WebProgram& p) { p.lupe.inAnsichtGeklickt(x, y, seite); });
+    return handle([x, y, seite](WebProgram& p) { p.lupe.imAusschnittGeklickt(x, y, seite); });
 }
 
 // The panel's command number `befehl` (an element's "nummer"), where the Lupe carries it out

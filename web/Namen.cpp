@@ -17,6 +17,12 @@ const char* artName(Art art)
         return "Panel";
     case Art::Textfeld:
         return "Textfeld";
+    case Art::Knopf:
+        return "Knopf";
+    case Art::Wahl:
+        return "Wahl";
+    case Art::Erklaerung:
+        return "Erklaerung";
     }
     return "";
 }
@@ -56,25 +62,6 @@ const char* befehlName(Befehl befehl)
         return "Beenden";
     case Befehl::Keiner:
         return "Keiner";
-    }
-    return "";
-}
-
-const char* lupenArtName(LupenArt art)
-{
-    switch (art) {
-    case LupenArt::Grund:
-        return "Grund";
-    case LupenArt::Ansicht:
-        return "Ansicht";
-    case LupenArt::Text:
-        return "Text";
-    case LupenArt::Knopf:
-        return "Knopf";
-    case LupenArt::Wahl:
-        return "Wahl";
-    case LupenArt::Erklaerung:
-        return "Erklaerung";
     }
     return "";
 }

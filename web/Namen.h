@@ -18,7 +18,6 @@ namespace zackenstern::web {
 
 const char* artName(Art art);
 const char* befehlName(Befehl befehl);
-const char* lupenArtName(LupenArt art);
 const char* lupenBefehlName(LupenBefehl befehl);
 const char* ankerName(Anker anker);
 const char* auftragName(Auftrag auftrag);

@@ -7,9 +7,13 @@
 #include "window/ClickableLabel.h"
 #include "window/PictureView.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <string>
@@ -47,11 +51,17 @@ QPlainTextEdit* makeMemo(const ElementEintrag& e, QWidget* parent)
 
 } // namespace
 
+FormWidgets::FormWidgets(std::span<const ElementEintrag> tabelle, const ImageCanvas* picture)
+    : tabelle_(tabelle), picture_(picture), widgets_(tabelle.size(), nullptr)
+{
+}
+
 void FormWidgets::build(bool spaet)
 {
-    for (const ElementEintrag& e : kElemente) {
-        if (spaetGebaut(e) == spaet) {
-            widgets_[static_cast<std::size_t>(e.element)] = make(e, e.element == Element::Client ? nullptr : widget(e.eltern));
+    for (const ElementEintrag& e : tabelle_) {
+        if (spaetGebaut(tabelle_, e) == spaet) {
+            const bool wurzel = e.eltern.nummer == e.element.nummer;
+            widgets_[e.element.nummer] = make(e, wurzel ? nullptr : widget(e.eltern));
         }
     }
 }
@@ -64,7 +74,7 @@ QWidget* FormWidgets::make(const ElementEintrag& e, QWidget* parent) const
         made = new QWidget(parent);
         break;
     case Art::Bild:
-        made = new PictureView(&picture_, parent);
+        made = new PictureView(picture_, parent);
         break;
     case Art::Text: {
         auto* label = new QLabel(parent);
@@ -90,6 +100,35 @@ QWidget* FormWidgets::make(const ElementEintrag& e, QWidget* parent) const
     case Art::Textfeld:
         made = makeMemo(e, parent);
         break;
+    case Art::Knopf: {
+        auto* button = new QPushButton(parent);
+        button->setAutoDefault(false);
+        made = button;
+        break;
+    }
+    case Art::Wahl: {
+        // The choices of one parent are one group: the first made opens it.
+        auto* choice = new QRadioButton(parent);
+        QButtonGroup* gruppe = nullptr;
+        for (const ElementEintrag& vorher : tabelle_.first(e.element.nummer)) {
+            if (vorher.art == Art::Wahl && vorher.eltern.nummer == e.eltern.nummer) {
+                gruppe = static_cast<QRadioButton*>(widget(vorher.element))->group();
+                break;
+            }
+        }
+        (gruppe != nullptr ? gruppe : new QButtonGroup(parent))->addButton(choice);
+        made = choice;
+        break;
+    }
+    case Art::Erklaerung: {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        setBevel(label);
+        made = label;
+        break;
+    }
     }
     made->setObjectName(fromUtf8(e.name));
     if (e.art != Art::Bild && e.art != Art::Textfeld) {
@@ -97,12 +136,14 @@ QWidget* FormWidgets::make(const ElementEintrag& e, QWidget* parent) const
     }
     if (auto* label = qobject_cast<QLabel*>(made)) {
         label->setText(fromUtf8(e.text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(made)) {
+        button->setText(fromUtf8(e.text));
     }
     place(e, made);
     if (e.zugang == Zugang::Name) {
-        made->setAccessibleName(QString::fromStdString(zugangsname(e.element, {})));
+        made->setAccessibleName(QString::fromStdString(zugangsname(tabelle_, e, {})));
     }
-    if (e.element == Element::Panel_Anleitung) {
+    if (e.verborgen) {
         made->hide(); // the form shows it
     }
     return made;
@@ -121,7 +162,7 @@ int FormWidgets::skaliert(int pixel) const
 void FormWidgets::setZoom(double prozent)
 {
     zoom_ = prozent;
-    for (const ElementEintrag& e : kElemente) {
+    for (const ElementEintrag& e : tabelle_) {
         if (QWidget* made = widget(e.element)) {
             place(e, made);
         }
@@ -138,8 +179,12 @@ void FormWidgets::place(const ElementEintrag& e, QWidget* made) const
     if (e.schrift.pixel > 0 && e.art != Art::Grund) {
         made->setFont(schrift(e.schrift, zoom_));
     }
-    if (auto* frame = qobject_cast<QFrame*>(made); frame != nullptr && e.art == Art::Panel) {
+    const bool bevelled = e.art == Art::Panel || e.art == Art::Erklaerung;
+    if (auto* frame = qobject_cast<QFrame*>(made); frame != nullptr && bevelled) {
         frame->setLineWidth(std::max(1, skaliert(1)));
+    }
+    if (auto* label = qobject_cast<QLabel*>(made); label != nullptr && e.art == Art::Erklaerung) {
+        label->setMargin(skaliert(kErklaerungRand));
     }
     if (auto* label = qobject_cast<QLabel*>(made); label != nullptr && e.breite == 0) {
         fitToText(label);

@@ -2,11 +2,11 @@
 
 #include "form/Ansicht.h"
 #include "form/Lupe.h"
+#include "window/FormWidgets.h"
 
 #include <QPointF>
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
 namespace zackenstern {
@@ -15,8 +15,8 @@ class Exports;
 class PictureView;
 class TForm1;
 
-// The magnifier's window, built from kLupenElemente: the view, its buttons and keys, the choice
-// of view and the explanation. Not modal. Every click and key goes to the Lupe (form/Lupe.h);
+// The magnifier's window, its elements made by FormWidgets from kLupenElemente: the view, its
+// buttons and keys, the choice of view and the explanation. Not modal. Every click and key goes to the Lupe (form/Lupe.h);
 // afterwards the window shows the Lupe's state and draws lupenBild where its picture changed.
 // It reads the main window's form and never changes it; the main window calls sync() after
 // every handler of its own, so that the view follows the steps.
@@ -46,19 +46,19 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void build(const LupenEintrag& e, QWidget* grund);
-    void platzieren(const LupenEintrag& e, QWidget* made) const;
+    // Connects the element `e` to what it does: a click on the view, a button's or a choice's
+    // command, a key.
+    void verbinden(const ElementEintrag& e);
     void ausfuehren(LupenBefehl befehl);
     // The view's device pixels per view unit: the zoom times the screen's device pixel ratio.
     double geraetepixel() const;
     QWidget* widget(LupenElement e) const;
-    PictureView* ansicht() const;
+    PictureView* ausschnitt() const;
 
     Lupe lupe_;
     Exports& exports_;
-    std::array<QWidget*, kLupenElemente.size()> widgets_{};
+    FormWidgets elemente_{kLupenElemente, nullptr};
     std::optional<LupenSicht> gezeichnet_; // the view as it was last drawn
-    double zoom_ = kZoomStart;
     bool placed_ = false;
 };
 

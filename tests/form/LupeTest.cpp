@@ -77,12 +77,12 @@ TEST(LupenTexte, LengthOfAPieceOfEdge)
 
 TEST(LupenTexte, ExplanationForEachKindOfView)
 {
-    EXPECT_EQ(lupenErklaerung(LupenAnsicht::Grenzfigur, 4, 5, kDeutsch),
+    EXPECT_EQ(lupenErklaerung(LupenBildart::Grenzfigur, 4, 5, kDeutsch),
               "Jede Kante der Grenzfigur besteht aus 4 Kopien ihrer selbst, jede auf ein Drittel verkleinert. "
               "Darum wird sie beim Vergrößern nie glatt: jede Vergrößerung zeigt neue Zacken, und ihre Dimension "
               "ist log\u00A04\u00A0/\u00A0log\u00A03\u00A0≈\u00A01,2619. Hier ist ein Stück von "
               "1/3^5\u00A0m\u00A0≈\u00A00,004115\u00A0m so lang wie im Hauptbild die Seite des Startdreiecks (1\u00A0m).");
-    EXPECT_NE(lupenErklaerung(LupenAnsicht::Grenzfigur, 0, 0, kEnglisch)
+    EXPECT_NE(lupenErklaerung(LupenBildart::Grenzfigur, 0, 0, kEnglisch)
                   .find("≈\u00A01.2619. Hier ist die Seite des Startdreiecks, 1\u00A0m, so lang wie im Hauptbild: "
                         "416\u00A0Pixel."),
               std::string::npos);
@@ -103,7 +103,7 @@ TEST(LupenTexte, ExplanationForEachKindOfView)
              Case{6, 6, "Ecken, die Grenzfigur dagegen immer neue Zacken. Hier ist ein Stück von 1/3^6"},
              Case{36, 31, "Erst ab 3^35-facher Vergrößerung, mehr als die Lupe kann"},
          }) {
-        const std::string text = lupenErklaerung(LupenAnsicht::Schritt, c.schritt, c.stufe, kDeutsch);
+        const std::string text = lupenErklaerung(LupenBildart::Schritt, c.schritt, c.stufe, kDeutsch);
         EXPECT_NE(text.find(c.teil), std::string::npos) << text;
         EXPECT_EQ(text.find("Dimension"), std::string::npos) << text;
     }
@@ -172,7 +172,7 @@ TEST_F(LupenFormTest, AClickInTheViewMovesThatPointIntoTheMiddle)
         for (int i = 0; i < c.stufe; ++i) {
             frisch.ausfuehren(LupenBefehl::Vergroessern, 1);
         }
-        frisch.inAnsichtGeklickt(c.x, c.y, c.seite);
+        frisch.imAusschnittGeklickt(c.x, c.y, c.seite);
         // Exact to the doubles' rounding, and to a hundredth of a view unit at 3^31.
         const auto toleranz = [](double d) { return 1e-15 * std::abs(d) + 2e-17; };
         EXPECT_NEAR((frisch.mitteX() - 252).toDouble(), c.dx, toleranz(c.dx)) << c.stufe;
@@ -200,7 +200,7 @@ TEST_F(LupenFormTest, FollowsTheStepsOfTheMainWindow)
     EXPECT_EQ(lupe.sicht(1).schritt, 3u);
     EXPECT_FALSE(gleichesBild(vorher, lupe.sicht(1)));
     EXPECT_EQ(zeigt(LupenElement::WahlSchritt).text, "Schritt 3");
-    EXPECT_EQ(zeigt(LupenElement::Ansicht).text, "Ausschnitt von Schritt 3, 1-fach vergrößert");
+    EXPECT_EQ(zeigt(LupenElement::Ausschnitt).text, "Ausschnitt von Schritt 3, 1-fach vergrößert");
     EXPECT_NE(zeigt(LupenElement::Erklaerung).text.find("Schritt 3 besteht"), std::string::npos);
     EXPECT_TRUE(zeigt(LupenElement::Ecke).aktiv);
     EXPECT_EQ(lupe.dateiname(), "zackenstern-lupe-schritt-3-3hoch0");
@@ -215,7 +215,7 @@ TEST_F(LupenFormTest, FollowsTheStepsOfTheMainWindow)
     zeigen();
     EXPECT_EQ(zeigt(LupenElement::WahlSchritt).text, "Schritt 0");
     EXPECT_TRUE(zeigt(LupenElement::WahlGrenzfigur).gewaehlt);
-    EXPECT_EQ(zeigt(LupenElement::Ansicht).text, "Ausschnitt der Grenzfigur, 243-fach vergrößert");
+    EXPECT_EQ(zeigt(LupenElement::Ausschnitt).text, "Ausschnitt der Grenzfigur, 243-fach vergrößert");
     EXPECT_EQ(lupe.dateiname(), "zackenstern-lupe-grenzfigur-3hoch5");
 }
 

@@ -140,14 +140,14 @@ testing::AssertionResult gleicheEcken(const std::vector<Pkt>& a, const std::vect
     return testing::AssertionSuccess();
 }
 
-LupenSicht sicht(double x, double y, int stufe, LupenAnsicht ansicht = LupenAnsicht::Grenzfigur, std::uint32_t schritt = 1,
+LupenSicht sicht(double x, double y, int stufe, LupenBildart bildart = LupenBildart::Grenzfigur, std::uint32_t schritt = 1,
                  double geraetepixel = 1)
 {
     LupenSicht s;
     s.mitteX = Extended::fromDouble(x);
     s.mitteY = Extended::fromDouble(y);
     s.stufe = stufe;
-    s.ansicht = ansicht;
+    s.bildart = bildart;
     s.schritt = schritt;
     s.geraetepixel = geraetepixel;
     return s;
@@ -227,7 +227,7 @@ TEST(LupeTest, CullingKeepsEveryVisiblePieceOfTheFullRefinement)
         for (const Pkt& p : referenz[tiefe]) {
             voll.push_back({(p.x - f.x) * faktor + kMitte, (p.y - f.y) * faktor + kMitte});
         }
-        const LupenBild bild = lupenBild(sicht(f.x, f.y, f.stufe, LupenAnsicht::Grenzfigur, 1, f.geraetepixel));
+        const LupenBild bild = lupenBild(sicht(f.x, f.y, f.stufe, LupenBildart::Grenzfigur, 1, f.geraetepixel));
 
         // The same corners inside the view (the clipped outline adds its crossings of the
         // widened view's sides, outside the view proper).
@@ -249,11 +249,11 @@ TEST(LupeTest, GrenzfigurIsSelfSimilarAtTheStartCorners)
         for (const double geraetepixel : {1.0, 2.0}) {
             for (const int k : {1, 2, 5, 10, 20, kLupeGroessteStufe - 1}) {
                 SCOPED_TRACE(testing::Message() << ecke.x << ',' << ecke.y << " x3^" << k << " at " << geraetepixel);
-                const Raster vorher(lupenBild(sicht(ecke.x, ecke.y, k, LupenAnsicht::Grenzfigur, 1, geraetepixel)));
+                const Raster vorher(lupenBild(sicht(ecke.x, ecke.y, k, LupenBildart::Grenzfigur, 1, geraetepixel)));
                 // A corner of the triangle, its edges growing bumps: a part of the view inside.
                 EXPECT_GT(vorher.anzahlInnen(), kSeite * kSeite / 10);
                 EXPECT_LT(vorher.anzahlInnen(), kSeite * kSeite / 3);
-                const Raster danach(lupenBild(sicht(ecke.x, ecke.y, k + 1, LupenAnsicht::Grenzfigur, 1, geraetepixel)));
+                const Raster danach(lupenBild(sicht(ecke.x, ecke.y, k + 1, LupenBildart::Grenzfigur, 1, geraetepixel)));
                 EXPECT_EQ(0, abweichungen(vorher, danach));
             }
         }
@@ -300,7 +300,7 @@ TEST(LupeTest, SchrittAtFactorOneCoversTheMainPicturesOutline)
         for (const TPoint& p : umriss.ecken(n)) {
             bild.push_back({double(p.x), double(p.y)});
         }
-        const LupenBild lupe = lupenBild(sicht(252, 252, 0, LupenAnsicht::Schritt, n));
+        const LupenBild lupe = lupenBild(sicht(252, 252, 0, LupenBildart::Schritt, n));
         EXPECT_EQ(Umriss::eckenNachSchritt(n), lupe.stuecke);
         EXPECT_LE(abstandDerUmrisse(bild, punkte(lupe)), drift[n]);
     }
@@ -309,11 +309,11 @@ TEST(LupeTest, SchrittAtFactorOneCoversTheMainPicturesOutline)
 TEST(LupeTest, SchrittStopsAtItsStepOrAtTheDevicePixel)
 {
     // Step 0 shows nothing; the views outside the edge tell inside from outside.
-    const LupenBild leer = lupenBild(sicht(252, 252, 0, LupenAnsicht::Schritt, 0));
+    const LupenBild leer = lupenBild(sicht(252, 252, 0, LupenBildart::Schritt, 0));
     EXPECT_TRUE(leer.umriss.empty());
     EXPECT_FALSE(leer.innen);
     EXPECT_EQ(0u, leer.stuecke);
-    const LupenBild innen = lupenBild(sicht(252, 250, 8, LupenAnsicht::Schritt, 3));
+    const LupenBild innen = lupenBild(sicht(252, 250, 8, LupenBildart::Schritt, 3));
     EXPECT_TRUE(innen.umriss.empty());
     EXPECT_TRUE(innen.innen);
     LupenSicht weit = sicht(20, 20, 2);
@@ -332,14 +332,14 @@ TEST(LupeTest, SchrittStopsAtItsStepOrAtTheDevicePixel)
     // factor, and no more pieces.
     for (const int stufe : {0, 4, 20, kLupeGroessteStufe}) {
         SCOPED_TRACE(stufe);
-        const LupenBild schritt = lupenBild(sicht(460, 372, stufe, LupenAnsicht::Schritt, 512));
+        const LupenBild schritt = lupenBild(sicht(460, 372, stufe, LupenBildart::Schritt, 512));
         const LupenBild grenze = lupenBild(sicht(460, 372, stufe));
         ASSERT_FALSE(grenze.umriss.empty());
         EXPECT_EQ(grenze.umriss, schritt.umriss);
         EXPECT_EQ(grenze.stuecke, schritt.stuecke);
     }
     // A step that stops early at a large factor: the pieces of step 3 near the top corner.
-    const Raster schritt3(lupenBild(sicht(252, 12, 5, LupenAnsicht::Schritt, 3)));
+    const Raster schritt3(lupenBild(sicht(252, 12, 5, LupenBildart::Schritt, 3)));
     const std::vector<Pkt> ecken = alleEcken(2);
     std::vector<Pkt> erwartet;
     for (const Pkt& p : ecken) {
@@ -362,13 +362,13 @@ TEST(LupeTest, PiecesPerViewStayAlikeAtEveryFactor)
 
 TEST(LupeTest, NaechsteEckeFindsTheCornerAndZoomsSelfSimilarAroundIt)
 {
-    const std::optional<LupenEcke> spitze = naechsteEcke(sicht(250, 14, 0, LupenAnsicht::Schritt, 1));
+    const std::optional<LupenEcke> spitze = naechsteEcke(sicht(250, 14, 0, LupenBildart::Schritt, 1));
     ASSERT_TRUE(spitze.has_value());
     EXPECT_EQ(252, spitze->x);
     EXPECT_EQ(12, spitze->y);
-    EXPECT_FALSE(naechsteEcke(sicht(252, 252, 0, LupenAnsicht::Schritt, 0)).has_value());
+    EXPECT_FALSE(naechsteEcke(sicht(252, 252, 0, LupenBildart::Schritt, 0)).has_value());
     // The middle of the bottom edge at x3^10 shows a straight edge without a corner.
-    EXPECT_FALSE(naechsteEcke(sicht(252, 372, 10, LupenAnsicht::Schritt, 1)).has_value());
+    EXPECT_FALSE(naechsteEcke(sicht(252, 372, 10, LupenBildart::Schritt, 1)).has_value());
 
     // A corner of the limit figure: once the view holds only the pieces meeting there, each
     // factor of 3 shows the same picture.
@@ -466,7 +466,7 @@ double groessterFehler(int stufe, double geraetepixel, int wege, std::mt19937& z
         s.mitteX = alsExtended(p.x + static_cast<int>(zufall() % 201 - 100) / faktor);
         s.mitteY = alsExtended(p.y + static_cast<int>(zufall() % 201 - 100) / faktor);
         s.stufe = stufe;
-        s.ansicht = LupenAnsicht::Schritt;
+        s.bildart = LupenBildart::Schritt;
         s.schritt = static_cast<std::uint32_t>(tiefe + 1);
         s.geraetepixel = geraetepixel;
         const double erwartetX = static_cast<double>((p.x - alsQuad(s.mitteX)) * faktor) + kMitte;
@@ -526,7 +526,7 @@ TEST(LupeTest, LupenSvgDrawsTheViewsPolygonOnTheMaroonSquare)
 
     // Schritt 1 at the top corner, x3: the corner at the centre and the two edges leaving the
     // widened view at its bottom side (y = 508, x = 252 -+ 256 * 208 / 360).
-    const std::string spitze = lupenSvg(sicht(252, 12, 1, LupenAnsicht::Schritt, 1));
+    const std::string spitze = lupenSvg(sicht(252, 12, 1, LupenBildart::Schritt, 1));
     EXPECT_NE(std::string::npos, spitze.find("fill=\"#fffbf0\""));
     EXPECT_NE(std::string::npos, spitze.find("points=\"104.089,508.000 252.000,252.000 399.911,508.000\""))
         << spitze;

@@ -49,9 +49,9 @@ TEST(Script, ReadsEveryCommand)
     EXPECT_TRUE(std::holds_alternative<CornersLine>(std::get<Command>(parseLine("corners"))));
     EXPECT_EQ(commandOf<TableLine>(parseLine("table out/steps.csv")).file, "out/steps.csv");
     EXPECT_EQ(commandOf<LupeLine>(parseLine("lupe 302.8 -4 31 schritt out/l.svg")),
-              (LupeLine{"302.8", "-4", 31, LupenAnsicht::Schritt, "out/l.svg"}));
+              (LupeLine{"302.8", "-4", 31, LupenBildart::Schritt, "out/l.svg"}));
     EXPECT_EQ(commandOf<LupeLine>(parseLine("lupe 0 0 0 grenzfigur l.svg")),
-              (LupeLine{"0", "0", 0, LupenAnsicht::Grenzfigur, "l.svg"}));
+              (LupeLine{"0", "0", 0, LupenBildart::Grenzfigur, "l.svg"}));
 }
 
 TEST(Script, ReadsDecimalNumbersExactlyAndNothingElse)
@@ -182,8 +182,8 @@ TEST(Script, EveryCommandWritesAsALineThatReadsBackTheSame)
         TableLine{"out/t.csv"},
         TableLine{"tab\there\r.csv"},
         TableLine{"x"},
-        LupeLine{"-0.125", "252.000000178961452225448337951308851", 7, LupenAnsicht::Schritt, "out/l.svg"},
-        LupeLine{"1", "2", 0, LupenAnsicht::Grenzfigur, "Lupe \"1\".svg"},
+        LupeLine{"-0.125", "252.000000178961452225448337951308851", 7, LupenBildart::Schritt, "out/l.svg"},
+        LupeLine{"1", "2", 0, LupenBildart::Grenzfigur, "Lupe \"1\".svg"},
     };
     for (const Command& command : commands) {
         const std::string line = scriptLine(command);

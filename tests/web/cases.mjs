@@ -1150,7 +1150,7 @@ const described = [
           t.equal(stil.backgroundColor, `rgb(${e.farbe & 0xff}, ${e.farbe >> 8 & 0xff}, ${e.farbe >> 16 & 0xff})`,
                   `${e.name}: colour`);
           const soll = zustand.elemente[i];
-          if (e.art !== 'Grund' && e.art !== 'Ansicht') {
+          if (e.art !== 'Grund' && e.art !== 'Bild') {
             t.equal([stil.fontSize, stil.fontWeight], [`${e.schrift}px`, e.fett ? '700' : '400'], `${e.name}: font`);
             t.equal(t.lupeText(e.name), soll.text, `${e.name}: text`);
           }

@@ -7,8 +7,11 @@
 
 #include "platform/qt/PictureFiles.h"
 #include "window/LupeWindow.h"
+#include "window/PictureView.h"
 
+#include <QButtonGroup>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,11 +32,14 @@ protected:
         return w;
     }
     QString textVon(LupenElement e) { return teil<QLabel>(e)->text(); }
-    QImage ansicht() { return teil(LupenElement::Ansicht)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage ausschnitt()
+    {
+        return teil(LupenElement::Ausschnitt)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     // The view's colour at (x, y) of its own pixels, at any device pixel ratio.
     QColor farbeBei(int x, int y)
     {
-        const QImage bild = ansicht();
+        const QImage bild = ausschnitt();
         return bild.pixelColor(QPoint(x, y) * bild.devicePixelRatio());
     }
     void tasteInLupe(Qt::Key k)
@@ -80,7 +86,7 @@ TEST_F(LupeWindowTest, F4OpensItAtTheFactorOneWithTheWindowsIcon)
     EXPECT_FALSE(lupe()->isModal());
     EXPECT_EQ(lupe()->windowTitle(), "Lupe – Zackenstern");
     EXPECT_EQ(lupe()->windowIcon().cacheKey(), window().windowIcon().cacheKey());
-    EXPECT_EQ(teil(LupenElement::Ansicht)->size(), QSize(504, 504));
+    EXPECT_EQ(teil(LupenElement::Ausschnitt)->size(), QSize(504, 504));
     EXPECT_EQ(textVon(LupenElement::Vergroesserung), "Vergrößerung: 3^0 = 1-fach");
     EXPECT_TRUE(teil<QRadioButton>(LupenElement::WahlGrenzfigur)->isChecked());
     EXPECT_TRUE(lupe()->screen()->availableGeometry().contains(lupe()->frameGeometry()));
@@ -127,7 +133,7 @@ TEST_F(LupeWindowTest, KeysAndButtonsStopAtTheLimitsAndAClickMovesTheCentre)
 
     tasteInLupe(Qt::Key_Plus);
     EXPECT_EQ(textVon(LupenElement::Vergroesserung), "Vergrößerung: 3^1 = 3-fach");
-    QTest::mouseClick(teil(LupenElement::Ansicht), Qt::LeftButton, {}, QPoint(282, 192));
+    QTest::mouseClick(teil(LupenElement::Ausschnitt), Qt::LeftButton, {}, QPoint(282, 192));
     EXPECT_NEAR(mitteX(), 252 + (30 + halbesPixel()) / 3, 1e-12);
     EXPECT_NEAR(mitteY(), 252 - (60 - halbesPixel()) / 3, 1e-12);
 
@@ -149,24 +155,24 @@ TEST_F(LupeWindowTest, FollowsTheMainWindowsSteps)
 {
     key(Qt::Key_F4);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lupe()));
-    const QImage grenzfigur = ansicht();
+    const QImage grenzfigur = ausschnitt();
     teil<QRadioButton>(LupenElement::WahlSchritt)->click();
     EXPECT_EQ(teil<QRadioButton>(LupenElement::WahlSchritt)->text(), "Schritt 0");
-    const QImage leer = ansicht();
+    const QImage leer = ausschnitt();
     EXPECT_EQ(farbeBei(252, 300), QColor(128, 0, 0));
 
     window().handle([&] { program->form.Label_SchrittClick(); });
     EXPECT_EQ(teil<QRadioButton>(LupenElement::WahlSchritt)->text(), "Schritt 1");
     EXPECT_EQ(farbeBei(252, 300), QColor(255, 251, 240));
-    EXPECT_NE(ansicht(), grenzfigur);
+    EXPECT_NE(ausschnitt(), grenzfigur);
     EXPECT_TRUE(textVon(LupenElement::Erklaerung).startsWith("Schritt 1 besteht aus geraden Kanten"));
 
     window().handle([&] { program->form.NeueAnimation(); });
-    EXPECT_EQ(ansicht(), leer);
+    EXPECT_EQ(ausschnitt(), leer);
     teil<QRadioButton>(LupenElement::WahlGrenzfigur)->click();
-    EXPECT_EQ(ansicht(), grenzfigur);
+    EXPECT_EQ(ausschnitt(), grenzfigur);
     window().handle([&] { program->form.Label_SchrittClick(); });
-    EXPECT_EQ(ansicht(), grenzfigur);
+    EXPECT_EQ(ausschnitt(), grenzfigur);
 }
 
 // It zooms with the main window, also from its own keys, and draws its view at that size.
@@ -177,11 +183,46 @@ TEST_F(LupeWindowTest, ZoomsWithTheMainWindow)
     QApplication::setActiveWindow(lupe());
     QTest::keyClick(lupe(), Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(window().zoom(), 125);
-    EXPECT_EQ(teil(LupenElement::Ansicht)->size(), QSize(630, 630));
-    EXPECT_EQ(ansicht().size(), QSize(630, 630) * lupe()->devicePixelRatio());
+    EXPECT_EQ(teil(LupenElement::Ausschnitt)->size(), QSize(630, 630));
+    EXPECT_EQ(ausschnitt().size(), QSize(630, 630) * lupe()->devicePixelRatio());
     EXPECT_TRUE(lupe()->screen()->availableGeometry().contains(lupe()->frameGeometry()));
     window().setZoom(100);
-    EXPECT_EQ(teil(LupenElement::Ansicht)->size(), QSize(504, 504));
+    EXPECT_EQ(teil(LupenElement::Ausschnitt)->size(), QSize(504, 504));
+}
+
+// The main window's factory makes the magnifier's elements from kLupenElemente: each of its
+// kind, where the table puts it at every zoom, named as the table names it, and the choices one
+// group.
+TEST_F(LupeWindowTest, EveryElementIsMadeAsItsTableSaysAtEveryZoom)
+{
+    key(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lupe()));
+    for (const double zoom : {100.0, 150.0}) {
+        window().setZoom(zoom);
+        const auto skaliert = [zoom](int pixel) { return qRound(pixel * zoom / 100); };
+        for (const ElementEintrag& e : kLupenElemente) {
+            QWidget* w = teil(e.element.als<LupenElement>());
+            ASSERT_NE(w, nullptr);
+            const QPoint ort = e.art == Art::Grund ? QPoint(0, 0) : QPoint(skaliert(e.x), skaliert(e.y));
+            EXPECT_EQ(w->geometry(), QRect(ort, QSize(skaliert(e.breite), skaliert(e.hoehe))))
+                << e.name << " at " << zoom << " %";
+            const bool text = e.art == Art::Text || e.art == Art::Erklaerung;
+            const bool vonSeinerArt = e.art == Art::Knopf ? qobject_cast<QPushButton*>(w) != nullptr
+                                      : e.art == Art::Wahl ? qobject_cast<QRadioButton*>(w) != nullptr
+                                      : e.art == Art::Bild ? qobject_cast<PictureView*>(w) != nullptr
+                                      : text               ? qobject_cast<QLabel*>(w) != nullptr
+                                                           : e.art == Art::Grund;
+            EXPECT_TRUE(vonSeinerArt) << e.name;
+            if (e.zugang == Zugang::Name) {
+                EXPECT_EQ(w->accessibleName().toStdString(), e.zugangsname) << e.name;
+            }
+        }
+    }
+    const QButtonGroup* gruppe = teil<QRadioButton>(LupenElement::WahlSchritt)->group();
+    ASSERT_NE(gruppe, nullptr);
+    EXPECT_EQ(teil<QRadioButton>(LupenElement::WahlGrenzfigur)->group(), gruppe);
+    EXPECT_TRUE(gruppe->exclusive());
+    window().setZoom(100);
 }
 
 // "Bild speichern …" offers the PNG in three resolutions, drawn at each, and lupenSvg.
@@ -236,7 +277,7 @@ TEST_F(LupeWindowTest, LeavesTheMainWindowAsItWas)
         teil<QPushButton>(e)->click();
     }
     teil<QRadioButton>(LupenElement::WahlSchritt)->click();
-    QTest::mouseClick(teil(LupenElement::Ansicht), Qt::LeftButton, {}, QPoint(10, 400));
+    QTest::mouseClick(teil(LupenElement::Ausschnitt), Qt::LeftButton, {}, QPoint(10, 400));
     tasteInLupe(Qt::Key_Plus);
     lupe()->close();
     EXPECT_TRUE(hauptfenster() == vorher);

@@ -1,66 +1,13 @@
 // The magnifier ("Lupe") as a panel over the page, as the desktop shows it in a window of its
-// own: built from the engine's description (Motor.lupenAufbau: form/Lupe.h kLupenElemente),
-// every click, key and command passed to the engine's Lupe, and its state shown in one function
-// (anzeigen). The view is the outline of lupenBild on a canvas at the device's resolution. No
-// rule, text, place or colour is written here: this file only knows how an element of each
-// kind is made and how the outline is drawn.
+// own: its elements made by elemente.js from the engine's description (Motor.lupenAufbau:
+// form/Lupe.h kLupenElemente), every click, key and command passed to the engine's Lupe, and its
+// state shown in one function (anzeigen). The view is the outline of lupenBild on a canvas at
+// the device's resolution. No rule, text, place or colour is written here: this file only wires
+// the elements and draws the outline.
 
-import { platzieren } from './ansicht.js';
 import { cssFarbe } from './bild.js';
+import { elementeBauen, textElement } from './elemente.js';
 import { herunterladen } from './speichern.js';
-
-// The element of each kind of kLupenElemente, in the panel `aufbau` (Motor.lupenAufbau).
-function lupenElement(eintrag, aufbau) {
-  let element;
-  switch (eintrag.art) {
-  case 'Grund':
-    element = document.createElement('div');
-    element.className = 'grund';
-    break;
-  case 'Ansicht':
-    element = document.createElement('canvas');
-    element.setAttribute('role', 'img');
-    break;
-  case 'Text':
-    element = document.createElement('output');
-    element.className = eintrag.fett ? 'text fett' : 'text';
-    element.setAttribute('aria-live', 'polite');
-    element.style.lineHeight = `${eintrag.hoehe}px`;
-    break;
-  case 'Knopf':
-    element = document.createElement('button');
-    element.type = 'button';
-    element.className = 'knopf';
-    break;
-  case 'Wahl': {
-    element = document.createElement('label');
-    element.className = 'wahl';
-    const knopf = document.createElement('input');
-    knopf.type = 'radio';
-    knopf.name = `${aufbau.name}_Wahl`;
-    element.append(knopf, document.createElement('span'));
-    break;
-  }
-  case 'Erklaerung':
-    element = document.createElement('div');
-    element.className = 'erklaerung';
-    element.style.padding = `${aufbau.erklaerungRand}px`;
-    break;
-  default:
-    throw new Error(`unbekannte Art ${eintrag.art}`);
-  }
-  platzieren(element, eintrag);
-  element.style.backgroundColor = cssFarbe(eintrag.farbe);
-  if (eintrag.art !== 'Grund' && eintrag.art !== 'Ansicht') {
-    lupenText(element).textContent = eintrag.text;
-  }
-  return element;
-}
-
-// The element that shows the text of an element of the panel.
-function lupenText(element) {
-  return element.querySelector('span') ?? element;
-}
 
 // Draws the outline `bild` (Motor.lupeBild) in view units over the whole of `canvas`: the
 // ground, then the figure filled by the even-odd rule.
@@ -83,16 +30,16 @@ function umrissZeichnen(canvas, aufbau, bild) {
   ctx.fill('evenodd');
 }
 
-export class Lupenfenster {
+export class LupePanel {
   // Builds the panel into `wurzel` from the template #LupenVorlage and `motor.lupenAufbau`,
-  // hidden; `ansicht` is the main window (Ansicht), whose picture's clicks set the centre and
-  // whose scale the panel follows. `behandeln(handler)` runs a handler of the engine as
+  // hidden; `hauptfenster` is the main window (FensterView), whose picture's clicks set the
+  // centre and whose scale the panel follows. `behandeln(handler)` runs a handler of the engine as
   // main.js does, then shows every state. `bilddialog` (speichern.js) asks for the kind of file
   // to save.
-  constructor(wurzel, motor, ansicht, behandeln, bilddialog) {
+  constructor(wurzel, motor, hauptfenster, behandeln, bilddialog) {
     this.motor = motor;
     this.aufbau = motor.lupenAufbau;
-    this.ansicht = ansicht;
+    this.hauptfenster = hauptfenster;
     this.behandeln = behandeln;
     this.offen = false;
     const vorlage = document.getElementById('LupenVorlage').content.cloneNode(true);
@@ -100,19 +47,18 @@ export class Lupenfenster {
     this.form = vorlage.querySelector('.form');
     vorlage.querySelector('.titel').textContent = this.aufbau.titel;
     const schliessen = vorlage.querySelector('.schliessen');
-    this.form.style.width = `${this.aufbau.breite}px`;
-    this.form.style.setProperty('--client-hoehe', `${this.aufbau.hoehe}px`);
 
-    this.elemente = [];
-    for (const eintrag of this.aufbau.elemente) {
-      const element = lupenElement(eintrag, this.aufbau);
-      (this.elemente[0] ?? this.form).append(element);
-      this.elemente.push(element);
+    // Every text of the panel is the Lupe's.
+    this.elemente = elementeBauen(this.form, this.aufbau.elemente,
+                                  { schreibtDieForm: () => true, erklaerungRand: this.aufbau.erklaerungRand });
+    this.aufbau.elemente.forEach((eintrag, i) => {
+      const element = this.elemente[i];
       // The client area's command (closing) is its title bar's button's; the panel's name
       // for screen readers is the client area's.
       const ausloeser = eintrag.art === 'Grund' ? schliessen : element.querySelector('input') ?? element;
-      if (eintrag.zugang) {
-        (eintrag.art === 'Grund' ? this.fenster : element).setAttribute('aria-label', eintrag.zugang);
+      if (eintrag.art === 'Grund') {
+        element.removeAttribute('aria-label');
+        this.fenster.setAttribute('aria-label', eintrag.zugang);
       }
       if (eintrag.art === 'Wahl') {
         ausloeser.addEventListener('change', () => this.befehl(eintrag));
@@ -122,7 +68,7 @@ export class Lupenfenster {
       if (eintrag.taste) {
         ausloeser.setAttribute('aria-keyshortcuts', `${eintrag.strg ? 'Control+' : ''}${eintrag.aria}`);
       }
-    }
+    });
 
     // A mouse's click on a button or a choice leaves the focus where it was, as on the main
     // window, so that Space still does a step; Tab still reaches them. A click on a choice's
@@ -141,13 +87,13 @@ export class Lupenfenster {
       }
     });
 
-    const ansichtEintrag = this.aufbau.elemente.find((e) => e.art === 'Ansicht');
-    this.canvas = this.elemente[this.aufbau.elemente.indexOf(ansichtEintrag)];
+    const ausschnitt = this.aufbau.elemente.find((e) => e.art === 'Bild');
+    this.canvas = this.elemente[this.aufbau.elemente.indexOf(ausschnitt)];
     this.canvas.style.width = `${this.aufbau.seite}px`;
     this.canvas.style.height = `${this.aufbau.seite}px`;
     // The view's description is read from a hidden element, as the main picture's is.
     this.beschreibung = document.createElement('span');
-    this.beschreibung.id = `${ansichtEintrag.name}_Beschreibung`;
+    this.beschreibung.id = `${ausschnitt.name}_Beschreibung`;
     this.beschreibung.hidden = true;
     this.canvas.after(this.beschreibung);
     this.canvas.setAttribute('aria-describedby', this.beschreibung.id);
@@ -157,7 +103,7 @@ export class Lupenfenster {
     });
     // A click in the main picture sets the centre, and the engine opens the panel where it is
     // closed.
-    const bild = ansicht.bild.canvas;
+    const bild = hauptfenster.bild.canvas;
     bild.classList.add('zielbar');
     bild.addEventListener('click', (ereignis) => {
       const r = bild.getBoundingClientRect();
@@ -169,7 +115,7 @@ export class Lupenfenster {
 
     this.bilddialog = bilddialog;
     wurzel.append(vorlage);
-    ansicht.beimEinpassen.push(() => this.einpassen());
+    hauptfenster.beimEinpassen.push(() => this.einpassen());
   }
 
   // Shows the panel where the engine's view has it open (Motor.zustand().ansicht.offen), and
@@ -239,10 +185,10 @@ export class Lupenfenster {
     this.aufbau.elemente.forEach((eintrag, i) => {
       const element = this.elemente[i];
       const { text, aktiv, gewaehlt } = zustand.elemente[i];
-      if (eintrag.art === 'Ansicht') {
+      if (eintrag.art === 'Bild') {
         this.beschreibung.textContent = text;
-      } else if (eintrag.art !== 'Grund' && lupenText(element).textContent !== text) {
-        lupenText(element).textContent = text;
+      } else if (eintrag.art !== 'Grund' && textElement(element).textContent !== text) {
+        textElement(element).textContent = text;
       }
       if (eintrag.art === 'Knopf') {
         element.disabled = !aktiv;
@@ -273,7 +219,7 @@ export class Lupenfenster {
       return;
     }
     const leiste = parseFloat(getComputedStyle(this.form).getPropertyValue('--menueleiste'));
-    const massstab = this.ansicht.massstabFuer(this.aufbau.breite, this.aufbau.hoehe + leiste);
+    const massstab = this.hauptfenster.massstabFuer(this.aufbau.breite, this.aufbau.hoehe + leiste);
     this.form.style.zoom = String(massstab);
     this.geraetepixel = (window.devicePixelRatio || 1) * massstab;
     this.zeichnen();

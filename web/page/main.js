@@ -3,20 +3,20 @@
 // then carries out what the engine leaves to the page (its Auftrag). What a step, the automatic
 // mode, the instruction panel, a key, the wheel or a click does is decided by the engine alone.
 
-import { Ansicht } from './ansicht.js';
+import { FensterView } from './fenster.js';
 import { Arbeitsblatt } from './blatt.js';
 import { achtelGrad, tastendruck, zeigerArt } from './eingabe.js';
-import { Lupenfenster } from './lupe.js';
+import { LupePanel } from './lupe.js';
 import { Motor } from './motor.js';
 import { offlineEinrichten } from './offline.js';
 import { Bilddialog, herunterladen, zeilenKopieren } from './speichern.js';
 import { Uhr } from './uhr.js';
-import { VerlaufTafel } from './verlauf.js';
+import { VerlaufPanel } from './verlauf.js';
 import { Vollbild } from './vollbild.js';
 import { Wahldialog } from './wahl.js';
 
 let motor = null;
-let ansicht = null;
+let fenster = null; // the main window (FensterView)
 let lupe = null; // the magnifier's panel
 let unterZeiger = null; // {label, art}: the clickable label (table entry) under a pointer, if any
 let blatt = null; // the worksheet for printing
@@ -95,11 +95,11 @@ function anzeigen() {
       motor.vollbildGemeldet(imBrowser);
       zustand = motor.zustand();
     }
-    ansicht.anzeigen(zustand, motor.zeichnung());
+    fenster.anzeigen(zustand, motor.zeichnung());
     verlauf.sichtbarSetzen(zustand.ansicht.offen.Verlauf);
     lupe.sichtbarSetzen(zustand.ansicht.offen.Lupe);
     // A label hidden under the pointer has lost it, as the desktop reports to the form.
-    const verdeckt = ansicht.klickLabels.find(([label, element]) => element.hidden && label === unterZeiger?.label);
+    const verdeckt = fenster.klickLabels.find(([label, element]) => element.hidden && label === unterZeiger?.label);
     if (!verdeckt) {
       break;
     }
@@ -129,12 +129,12 @@ function programmStarten() {
   uhr.neueGeneration();
   const fehler = motor.start();
   motor.vollbildGemeldet(vollbild.imBrowser);
-  ansicht = new Ansicht(document.getElementById('Seite'), motor.aufbau, motor.zustand(), motor,
+  fenster = new FensterView(document.getElementById('Seite'), motor.aufbau, motor.zustand(), motor,
                         (befehl) => behandeln(() => motor.befehl(befehl)));
-  lupe = new Lupenfenster(document.getElementById('Seite'), motor, ansicht, behandeln, bilddialog);
+  lupe = new LupePanel(document.getElementById('Seite'), motor, fenster, behandeln, bilddialog);
   // The panel "Verlauf" follows the zoom step, whenever the window is laid out afresh.
-  ansicht.beimEinpassen.push(() => verlauf.zoomSetzen(ansicht.zoomFaktor));
-  verlauf.zoomSetzen(ansicht.zoomFaktor);
+  fenster.beimEinpassen.push(() => verlauf.zoomSetzen(fenster.zoomFaktor));
+  verlauf.zoomSetzen(fenster.zoomFaktor);
   klickLabelsVerbinden();
   anzeigen();
   if (fehler) {
@@ -147,14 +147,14 @@ function programmStarten() {
 // "beenden": a page cannot close a tab the user opened, so the program ends in the page: the
 // timer stops, the elements go, and a notice offers to start again.
 function programmBeenden() {
-  ansicht.menueleiste.schliessen();
+  fenster.menueleiste.schliessen();
   motor.ende();
   verlauf.zuruecksetzen();
   uhr.neueGeneration();
   lupe.abbauen();
   lupe = null;
-  ansicht.abbauen();
-  ansicht = null;
+  fenster.abbauen();
+  fenster = null;
   unterZeiger = null;
   hinweisZeigen('Beendet');
   document.getElementById('NeuStarten').focus();
@@ -187,7 +187,7 @@ async function druckDialogOeffnen() {
 // The wheel, over the window or a panel: the engine zooms with Ctrl, a step for each notch, and
 // where it took the turn so the browser's own zoom or scrolling is held back.
 function radGedreht(ereignis) {
-  if (!ansicht) {
+  if (!fenster) {
     return;
   }
   if (behandeln(() => motor.rad(achtelGrad(ereignis), ereignis.ctrlKey))?.genommen) {
@@ -202,7 +202,7 @@ function hatModifikator(ereignis) {
 // The clickable labels: a press with its kind of pointer and its count (event.detail), a key
 // that presses the label as a single click, and a pointer over them.
 function klickLabelsVerbinden() {
-  for (const [label, element] of ansicht.klickLabels) {
+  for (const [label, element] of fenster.klickLabels) {
     let art = 'Maus'; // the kind of pointer of the last press
     const klick = (art, klickzahl) => behandeln(() => motor.klick(label, art, klickzahl));
     element.addEventListener('pointerdown', (ereignis) => {
@@ -245,7 +245,7 @@ function klickLabelsVerbinden() {
 // while a dialog is open. An open menu takes its keys first, as on the desktop, then the
 // magnifier's panel, which lies over the window.
 function tasteGedrueckt(ereignis) {
-  if (!ansicht) {
+  if (!fenster) {
     return;
   }
   const druck = tastendruck(ereignis);
@@ -255,7 +255,7 @@ function tasteGedrueckt(ereignis) {
     }
     return;
   }
-  if (ansicht.menueleiste.taste(ereignis) || lupe.taste(druck, ereignis)) {
+  if (fenster.menueleiste.taste(ereignis) || lupe.taste(druck, ereignis)) {
     return;
   }
   // Space presses a focused button, and a choice keeps its keys.
@@ -294,15 +294,15 @@ async function seiteStarten() {
   }
   auftraegePruefen(motor.aufbau.auftraege);
   document.addEventListener('keydown', tasteGedrueckt, true);
-  document.addEventListener('pointerdown', (ereignis) => ansicht?.menueleiste.gedrueckt(ereignis));
-  window.addEventListener('resize', () => ansicht?.einpassen());
+  document.addEventListener('pointerdown', (ereignis) => fenster?.menueleiste.gedrueckt(ereignis));
+  window.addEventListener('resize', () => fenster?.einpassen());
   window.addEventListener('wheel', radGedreht, { passive: false });
   vollbild = new Vollbild(document.getElementById('VollbildHinweis'), motor.aufbau,
                           (an) => behandeln(() => motor.vollbildGemeldet(an)));
   blatt = new Arbeitsblatt(document.getElementById('Arbeitsblatt'), motor.aufbau);
   window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor) : blatt.leeren()));
   druckWahl = new Wahldialog(document.getElementById('Druckdialog'), motor.aufbau.bildformen);
-  verlauf = new VerlaufTafel(document.querySelector('.verlauf'), motor.aufbau, motor, verlaufKnoepfe());
+  verlauf = new VerlaufPanel(document.querySelector('.verlauf'), motor.aufbau, motor, verlaufKnoepfe());
   document.getElementById('Verlauf_Schliessen').addEventListener('click', () => behandeln(() => motor.geschlossen('Verlauf')));
   bilddialog = new Bilddialog(document.getElementById('Bilddialog'), motor.aufbau, motor);
   document.getElementById('Fehlermeldung_Titel').textContent = motor.aufbau.titel;

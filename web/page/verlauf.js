@@ -9,7 +9,7 @@ import { cssFarbe } from './bild.js';
 const kWaagrecht = { Anfang: 'left', Mitte: 'center', Ende: 'right' };
 const kSenkrecht = { Anfang: 'top', Mitte: 'middle', Ende: 'bottom' };
 
-export class VerlaufTafel {
+export class VerlaufPanel {
   // `wurzel` is the panel's template element; `aufbau` the window's description; `motor` the
   // engine; `knoepfe` the buttons' actions, in the order of aufbau.verlauf.knoepfe.
   constructor(wurzel, aufbau, motor, knoepfe) {

@@ -1,90 +1,13 @@
-// The window's elements on the page, built from the engine's description of the window
-// (Motor.aufbau: form/Fenster.h) and shown from the form's state in one function (anzeigen). No
-// element keeps state that the form owns, and no place, size, colour, font or text is written
-// here: this file only knows how an element of each kind is made on a page.
+// The page's main window: its elements made from the engine's description of the window
+// (Motor.aufbau: form/Fenster.h) by elemente.js, its menu bar, its picture, and the layout at
+// the form's zoom step; shown from the form's state in one function (anzeigen). No element
+// keeps state that the form owns, and no place, size, colour, font or text is written here.
 
 import { Bild, cssFarbe } from './bild.js';
+import { elementeBauen } from './elemente.js';
 import { Menueleiste } from './menueleiste.js';
 
-// The element of each kind. A label whose text the form writes is an <output>, a live region
-// where the description says that its changes are announced.
-function machen(eintrag, schreibtDieForm) {
-  let element;
-  switch (eintrag.art) {
-  case 'Grund':
-    element = document.createElement('main');
-    element.className = 'grund';
-    break;
-  case 'Bild':
-    element = document.createElement('canvas');
-    element.setAttribute('role', 'img');
-    break;
-  case 'Text':
-    element = document.createElement(schreibtDieForm ? 'output' : 'span');
-    element.className = eintrag.fett ? 'text fett' : 'text';
-    if (schreibtDieForm) {
-      element.setAttribute('aria-live', eintrag.angesagt ? 'polite' : 'off');
-      if (eintrag.angesagt) {
-        element.setAttribute('aria-atomic', 'true');
-      }
-    }
-    break;
-  case 'Klick':
-    element = document.createElement('div');
-    element.className = 'klick';
-    element.setAttribute('role', 'button');
-    element.tabIndex = 0;
-    break;
-  case 'Panel':
-    element = document.createElement('div');
-    element.className = 'panel';
-    element.setAttribute('role', 'group');
-    break;
-  case 'Textfeld':
-    element = document.createElement('textarea');
-    element.spellcheck = false;
-    element.value = eintrag.text;
-    break;
-  default:
-    throw new Error(`unbekannte Art ${eintrag.art}`);
-  }
-  platzieren(element, eintrag);
-  if (eintrag.art === 'Text') {
-    element.style.lineHeight = `${eintrag.hoehe}px`;
-  }
-  if (eintrag.art !== 'Bild') {
-    element.style.backgroundColor = cssFarbe(eintrag.farbe);
-  }
-  if (eintrag.art === 'Text' || eintrag.art === 'Klick') {
-    element.textContent = eintrag.text;
-  }
-  if (eintrag.zugang !== eintrag.text) {
-    element.setAttribute('aria-label', eintrag.zugang);
-  }
-  return element;
-}
-
-// Gives `element` the id, place, size and font of `eintrag`, an element of a window's
-// description (Motor.aufbau.elemente, Motor.lupenAufbau.elemente); the client area ('Grund')
-// has no place of its own.
-export function platzieren(element, eintrag) {
-  element.id = eintrag.name;
-  if (eintrag.art !== 'Grund') {
-    element.style.left = `${eintrag.x}px`;
-    element.style.top = `${eintrag.y}px`;
-  }
-  // A label as wide as its text has no width of its own.
-  if (eintrag.breite > 0) {
-    element.style.width = `${eintrag.breite}px`;
-  }
-  element.style.height = `${eintrag.hoehe}px`;
-  if (eintrag.schrift > 0) {
-    element.style.fontSize = `${eintrag.schrift}px`;
-    element.style.fontWeight = eintrag.fett ? 'bold' : 'normal';
-  }
-}
-
-export class Ansicht {
+export class FensterView {
   // Builds the window's elements into `wurzel` from the template and the engine's description
   // `aufbau` (Motor.aufbau); `zustand` is the form's state (Motor.zustand), which names the
   // labels whose text the form writes.
@@ -114,22 +37,12 @@ export class Ansicht {
     stil.setProperty('--schrift', [...aufbau.schriften.map((f) => `"${f}"`), 'sans-serif'].join(', '));
 
     const imZustand = new Set(Object.keys(zustand.labels));
-    const elemente = new Map(); // element name -> element
-    for (const eintrag of aufbau.elemente) {
-      const element = machen(eintrag, imZustand.has(eintrag.name));
-      if (eintrag.eltern === eintrag.name) {
-        this.form1.style.width = `${eintrag.breite}px`;
-        this.form1.style.setProperty('--client-hoehe', `${eintrag.hoehe}px`);
-        this.form1.append(element);
-      } else {
-        elemente.get(eintrag.eltern).append(element);
-      }
-      elemente.set(eintrag.name, element);
-    }
+    const gebaut = elementeBauen(this.form1, aufbau.elemente,
+                                 { schreibtDieForm: (name) => imZustand.has(name), hauptbereich: true });
+    const elemente = new Map(aufbau.elemente.map((eintrag, i) => [eintrag.name, gebaut[i]]));
     this.labels = new Map([...imZustand].map((name) => [name, elemente.get(name)]));
     this.klickLabels = aufbau.klickLabels.map((label) => [label, elemente.get(label.name)]);
     this.panelAnleitung = elemente.get(aufbau.anleitung);
-    this.panelAnleitung.hidden = true;
 
     // The picture's description is read from a hidden element, as a long text should be.
     const bild = elemente.get(aufbau.elemente.find((e) => e.art === 'Bild').name);
