@@ -231,13 +231,6 @@ val aufbau()
     hinweisSchrift.set(schluessel("fett"), kVollbildHinweisSchrift.fett);
     a.set(schluessel("vollbildHinweisSchrift"), hinweisSchrift);
     a.set(schluessel("vollbildHinweisAbstand"), kVollbildHinweisAbstand);
-    val blatt = val::object();
-    blatt.set(schluessel("name"), text(kBlattName));
-    blatt.set(schluessel("datum"), text(kBlattDatum));
-    blatt.set(schluessel("seite"), text(kBlattSeite));
-    blatt.set(schluessel("von"), text(kBlattVon));
-    blatt.set(schluessel("fuss"), text(blattFuss()));
-    a.set(schluessel("blatt"), blatt);
     // The printed picture's forms, in the order of Bildform.
     a.set(schluessel("bildformen"), liste(kBildformTexte, bildform));
     val kopf = val::array();

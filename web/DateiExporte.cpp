@@ -53,12 +53,6 @@ emscripten::val datei(std::string inhalt)
 using namespace zackenstern::web;
 using emscripten::val;
 
-// The worksheet of the current step (arbeitsblatt), or null while no program runs.
-val arbeitsblattLesen()
-{
-    return program ? arbeitsblatt(*program) : val::null();
-}
-
 // The history's rows from row `ab` on (verlaufZeilen), or null while no program runs.
 val verlaufZeilenLesen(int ab)
 {
@@ -117,7 +111,6 @@ val bildPngDatei(int faktor, Bildform form)
 EMSCRIPTEN_BINDINGS(zackenstern_dateien)
 {
     using emscripten::function;
-    function("arbeitsblatt", &arbeitsblattLesen);
     function("verlaufZeilen", &verlaufZeilenLesen);
     function("verlaufDiagramm", &verlaufDiagramm);
     function("verlaufKopie", &verlaufKopie);

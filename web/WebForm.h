@@ -37,8 +37,7 @@ struct WebProgram : Programmteile<WebCanvas, WebTimer, WebEventPump> {
 // colours and fonts; the clickable labels by number; the names of the commands, the Auftrag
 // values, the secondary windows, the kinds of pointer and the keys (as the web names them), each
 // list in the order of its numbers; the picture's side, the number of outline entries and the
-// timer's interval; the worksheet's texts and the printed picture's
-// forms, each with its choice's name and text and its colours; the history's column titles
+// timer's interval; the printed picture's forms, each with its choice's name and text and its colours; the history's column titles
 // ("kopf"); the window "Verlauf" with its names, texts and sizes; the picture's kinds of file,
 // each with its text, resolution, suffix and form. Colours are TColor numbers.
 emscripten::val aufbau();
@@ -47,10 +46,6 @@ emscripten::val aufbau();
 // runs, the picture's description, the view (its zoom step, full screen and which secondary
 // windows are open) and every menu entry's state (MenueZustand) by the entry's name.
 emscripten::val zustand(const WebProgram& program);
-// The worksheet to print: its heading, the six figures as the window shows them (title, text,
-// and the panel they stand on), the outline's corners as an SVG polygon's points in the
-// picture's pixels, and the history's rows from step 0 on, as texts.
-emscripten::val arbeitsblatt(const WebProgram& program);
 // The magnifier's panel (form/Lupe.h): its title and size, every element of kLupenElemente
 // with its place, look, start text, command and key, the commands by name with whether the
 // Lupe carries them out, the view's side and colours, the explanation's inner margin, and how

@@ -6,7 +6,6 @@
 #include "web/Werte.h"
 #include "web/WebForm.h"
 
-#include "form/Arbeitsblatt.h"
 #include "form/Bedienung.h"
 #include "form/Fenster.h"
 #include "form/VerlaufDiagramm.h"
@@ -91,39 +90,6 @@ void bedienungSetzen(val& objekt, const Bedienung& bedienung)
 }
 
 } // namespace
-
-val arbeitsblatt(const WebProgram& program)
-{
-    const TForm1& form = program.form;
-    val blatt = val::object();
-    blatt.set(schluessel("titel"), text(blattTitel(form.AnzahlSchritte())));
-    // The six figures in the window's order, each with the panel it stands on.
-    val kennzahlen = val::array();
-    int i = 0;
-    for (const ElementEintrag& e : kElemente) {
-        for (const WertLabelEintrag& wert : kWertLabels) {
-            if (wert.element != e.element) {
-                continue;
-            }
-            val kennzahl = val::object();
-            kennzahl.set(schluessel("titel"), text(wert.titel()));
-            kennzahl.set(schluessel("wert"), text(form.elements().Werte.*wert.text));
-            kennzahl.set(schluessel("panel"), text(name(e.eltern)));
-            kennzahlen.set(i++, kennzahl);
-        }
-    }
-    blatt.set(schluessel("kennzahlen"), kennzahlen);
-    // The outline as an SVG polygon's points, in the picture's pixels.
-    std::string ecken;
-    const std::uint32_t schritt = std::min(form.AnzahlSchritte(), Umriss::kLetzterZeichenschritt);
-    for (const TPoint& ecke : form.umriss().ecken(schritt)) {
-        ecken += std::to_string(ecke.x) + ',' + std::to_string(ecke.y) + ' ';
-    }
-    blatt.set(schluessel("ecken"), text(ecken));
-    // The history's rows from step 0 on, with the texts the window showed.
-    blatt.set(schluessel("zeilen"), zeilen(form.verlauf(), 0));
-    return blatt;
-}
 
 val zustand(const WebProgram& program)
 {

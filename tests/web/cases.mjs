@@ -784,6 +784,65 @@ const described = [
     ],
   },
   {
+    // Before printing, the worksheet is built from the engine's layout: a sheet of A4 in points
+    // per page, the history continued under its header row on the second. As this browser sets
+    // the texts, each lies inside the sheet's printable part, the table in its full size spans
+    // the width inside the margins, and no two texts in a row of it touch: the engine measured
+    // them in the same font.
+    name: 'the worksheet as the browser sets it',
+    steps: [
+      page(() => {
+        for (let k = 0; k < 36; ++k) {
+          Label_Schritt.click();
+        }
+        window.dispatchEvent(new Event('beforeprint'));
+      }),
+      page((t) => {
+        const wurzel = t.el('Arbeitsblatt');
+        const blaetter = [...wurzel.children];
+        t.equal(blaetter.map((b) => [b.getAttribute('width'), b.getAttribute('height')]),
+                [['595pt', '842pt'], ['595pt', '842pt']], 'two sheets of A4');
+        const texte = blaetter.map((b) => [...b.querySelectorAll(':scope > text')].map((x) => x.textContent));
+        t.equal([texte[0][0], texte[0].at(-1), texte[1].at(-1)], ['Zackenstern – Schritt 36', 'Seite 1 von 2', 'Seite 2 von 2'],
+                'heading and footers');
+        t.equal(texte.map((seite) => seite.filter((x) => x === 'Schritt').length), [1, 1], 'the header row on each sheet');
+        wurzel.style.display = 'block';
+        const ausserhalb = [];
+        const beruehren = [];
+        const groessen = new Set();
+        const raender = new Set();
+        for (const blatt of blaetter) {
+          const zeilen = new Map();
+          for (const text of blatt.querySelectorAll(':scope > text')) {
+            const b = text.getBBox();
+            if (b.x < 18 || b.y < 18 || b.x + b.width > 595 - 18 || b.y + b.height > 842 - 18) {
+              ausserhalb.push(text.textContent);
+            }
+            if (text.getAttribute('dominant-baseline') === 'central' && parseFloat(text.getAttribute('font-size')) < 7) {
+              const y = text.getAttribute('y');
+              zeilen.set(y, [...(zeilen.get(y) ?? []), [b.x, b.x + b.width, text.textContent]]);
+              groessen.add(parseFloat(text.getAttribute('font-size')));
+            }
+          }
+          for (const zeile of zeilen.values()) {
+            zeile.sort((a, b) => a[0] - b[0]);
+            raender.add(`${Math.round(zeile[0][0])} ${Math.round(zeile.at(-1)[1])}`);
+            for (let i = 1; i < zeile.length; ++i) {
+              if (zeile[i][0] - zeile[i - 1][1] < 3) {
+                beruehren.push(`${zeile[i - 1][2]} | ${zeile[i][2]}`);
+              }
+            }
+          }
+        }
+        wurzel.style.display = '';
+        t.equal(ausserhalb, [], 'texts outside the printable part');
+        t.equal(beruehren, [], 'neighbours in a row of the table closer than the room between columns');
+        t.equal([...groessen], [6.5], 'the table in its full size');
+        t.equal([...raender], ['45 550'], 'from the left margin to the right, with room beside its texts');
+      }),
+    ],
+  },
+  {
     // The whole layout shrinks to fit a small viewport and grows to fill a large one, centred;
     // the picture keeps a pixel per device pixel.
     name: 'the layout scales to fit the viewport',

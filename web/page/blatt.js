@@ -1,9 +1,8 @@
-// The worksheet that the page prints, as the desktop prints it: the heading, lines for a name
-// and a date, the picture as vectors in the form the user chose (the window's colours, or the
-// outline in black on white to save ink), the six figures as the window shows them, and the history from step 0 on, whose header row the
-// browser repeats on every page; in the page's foot the program's name and version and the
-// page number. Every text comes from the engine (Motor.arbeitsblatt, aufbau.blatt); the layout
-// is the print style sheet's.
+// The worksheet that the page prints, as the desktop prints it: the engine lays out every page
+// (Motor.arbeitsblatt, form/ArbeitsblattSeiten.h) with its texts measured in the page's font,
+// and this draws each page as an SVG in points on a sheet of the paper's size: its texts and
+// rules where the layout puts them, and the picture as vectors in the form the user chose (the
+// window's colours, or the outline in black on white to save ink).
 
 import { cssFarbe } from './bild.js';
 
@@ -17,21 +16,14 @@ function svgElement(art, attribute) {
   return element;
 }
 
-// `text` as a CSS string.
-function cssText(text) {
-  return `"${text.replace(/["\\]/g, '\\$&').replace(/\n/g, '\\a ')}"`;
+// Font families as CSS lists them, the generic one last.
+function cssSchriften(schriften) {
+  return [...schriften.map((f) => `"${f.replace(/["\\]/g, '\\$&')}"`), 'sans-serif'].join(', ');
 }
 
-function blattElement(art, klasse, text) {
-  const element = document.createElement(art);
-  if (klasse) {
-    element.className = klasse;
-  }
-  if (text !== undefined) {
-    element.textContent = text;
-  }
-  return element;
-}
+// How an SVG text stands on its anchor, for the layout's anchors.
+const kTextWaagrecht = { Anfang: 'start', Mitte: 'middle', Ende: 'end' };
+const kTextSenkrecht = { Grundlinie: 'alphabetic', Mitte: 'central' };
 
 export class Arbeitsblatt {
   // `wurzel` takes the worksheet; `aufbau` is the window's description (Motor.aufbau).
@@ -41,55 +33,39 @@ export class Arbeitsblatt {
     // The picture's form (an entry of aufbau.bildformen): the last one chosen, at first the
     // window's colours. A print from the browser's own menu takes it as it is.
     this.bildform = aufbau.bildformen[0];
-    // The foot lies in the page's margin, which only an @page rule reaches.
-    const blatt = aufbau.blatt;
-    const fuss = new CSSStyleSheet();
-    fuss.replaceSync(`@page {
-      @bottom-left { content: ${cssText(blatt.fuss)}; font-size: 8pt; }
-      @bottom-right {
-        content: ${cssText(blatt.seite)} counter(page) ${cssText(blatt.von)} counter(pages); font-size: 8pt;
-      }
-    }`);
-    document.adoptedStyleSheets = [...document.adoptedStyleSheets, fuss];
+    // The paper's size, which only an @page rule sets; the layout holds its own margins.
+    this.papier = new CSSStyleSheet();
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, this.papier];
+    this.messen = document.createElement('canvas').getContext('2d');
   }
 
-  // Builds the worksheet of `blatt` (Motor.arbeitsblatt) in place of the last one.
-  bauen(blatt) {
-    const texte = this.aufbau.blatt;
-    const linien = blattElement('div', 'linien');
-    linien.append(blattElement('span', '', texte.name), blattElement('span', 'linie'),
-                  blattElement('span', '', texte.datum), blattElement('span', 'linie'));
-
-    const oben = blattElement('div', 'oben');
-    oben.append(this.bild(blatt.ecken));
-    const kennzahlen = blattElement('div', 'kennzahlen');
-    let gruppe = null;
-    for (const kennzahl of blatt.kennzahlen) {
-      if (gruppe?.dataset.panel !== kennzahl.panel) {
-        gruppe = blattElement('div', 'gruppe');
-        gruppe.dataset.panel = kennzahl.panel;
-        kennzahlen.append(gruppe);
+  // Builds the worksheet of `motor`'s current step in place of the last one.
+  bauen(motor) {
+    const blatt = motor.arbeitsblatt(this.aufbau.bildformen.indexOf(this.bildform),
+                                     (text, punkte, fett, schriften) => this.breite(text, punkte, fett, schriften));
+    this.papier.replaceSync(`@page { size: ${blatt.breite}pt ${blatt.hoehe}pt; margin: 0; }`);
+    const schrift = cssSchriften(blatt.schriften);
+    this.wurzel.replaceChildren(...blatt.seiten.map((seite) => {
+      const svg = svgElement('svg', {
+        width: `${blatt.breite}pt`, height: `${blatt.hoehe}pt`, viewBox: `0 0 ${blatt.breite} ${blatt.hoehe}`,
+        'font-family': schrift,
+      });
+      if (seite.bild) {
+        svg.append(this.bild(seite.bild, blatt.ecken));
       }
-      const zeile = blattElement('div', 'kennzahl');
-      zeile.append(blattElement('div', 'titel', kennzahl.titel), blattElement('div', 'wert', kennzahl.wert));
-      gruppe.append(zeile);
-    }
-    oben.append(kennzahlen);
-
-    const tabelle = blattElement('table');
-    const kopf = blattElement('tr');
-    kopf.append(...this.aufbau.kopf.map((titel) => blattElement('th', '', titel)));
-    tabelle.append(blattElement('thead'));
-    tabelle.tHead.append(kopf);
-    const koerper = blattElement('tbody');
-    for (const zeile of blatt.zeilen) {
-      const tr = blattElement('tr');
-      tr.append(...zeile.map((text) => blattElement('td', '', text)));
-      koerper.append(tr);
-    }
-    tabelle.append(koerper);
-
-    this.wurzel.replaceChildren(blattElement('h1', '', blatt.titel), linien, oben, tabelle);
+      for (const [x1, y1, x2, y2, breite] of seite.linien) {
+        svg.append(svgElement('line', { x1, y1, x2, y2, stroke: '#000', 'stroke-width': breite, 'stroke-linecap': 'square' }));
+      }
+      for (const t of seite.texte) {
+        const text = svgElement('text', {
+          x: t.x, y: t.y, 'font-size': t.punkte, 'font-weight': t.fett ? 'bold' : 'normal',
+          'text-anchor': kTextWaagrecht[t.waagrecht], 'dominant-baseline': kTextSenkrecht[t.senkrecht],
+        });
+        text.textContent = t.text;
+        svg.append(text);
+      }
+      return svg;
+    }));
   }
 
   // No worksheet while no program runs: the page prints its notice.
@@ -97,13 +73,22 @@ export class Arbeitsblatt {
     this.wurzel.replaceChildren();
   }
 
-  // The picture as vectors in the chosen form, the corners at their pixels' centres. Browsers
-  // print an SVG's fills, where they leave out backgrounds.
-  bild(ecken) {
-    const seite = this.aufbau.bildSeite;
+  // The width of `text` set `punkte` high in the font `schriften` (its families, one a line),
+  // in the same unit.
+  breite(text, punkte, fett, schriften) {
+    this.messen.font = `${fett ? 'bold ' : ''}${punkte}px ${cssSchriften(schriften.split('\n'))}`;
+    return this.messen.measureText(text).width;
+  }
+
+  // The picture in its box as vectors in the chosen form, the corners at their pixels' centres,
+  // and its frame where the layout gives one. Browsers print an SVG's fills, where they leave out
+  // backgrounds.
+  bild({ x, y, seite, rahmen }, ecken) {
+    const pixel = this.aufbau.bildSeite;
     const form = this.bildform;
-    const svg = svgElement('svg', { viewBox: `0 0 ${seite} ${seite}`, role: 'img' });
-    svg.append(svgElement('rect', { width: seite, height: seite, fill: cssFarbe(form.grund) }));
+    const gruppe = svgElement('g', {});
+    const svg = svgElement('svg', { x, y, width: seite, height: seite, viewBox: `0 0 ${pixel} ${pixel}`, role: 'img' });
+    svg.append(svgElement('rect', { width: pixel, height: pixel, fill: cssFarbe(form.grund) }));
     if (ecken) {
       svg.append(svgElement('polygon', {
         points: ecken.trim(), transform: 'translate(0.5 0.5)',
@@ -111,11 +96,11 @@ export class Arbeitsblatt {
         stroke: cssFarbe(form.linie), 'stroke-width': form.linienbreite, 'stroke-linejoin': 'miter',
       }));
     }
-    // Where the white square meets the white page, a thin frame shows the picture's edge.
-    if (form.umriss) {
-      svg.append(svgElement('rect', { width: seite, height: seite, fill: 'none', stroke: cssFarbe(form.linie),
-                                   'stroke-width': 1.5 }));
+    gruppe.append(svg);
+    if (rahmen > 0) {
+      gruppe.append(svgElement('rect', { x, y, width: seite, height: seite, fill: 'none', stroke: '#000',
+                                         'stroke-width': rahmen }));
     }
-    return svg;
+    return gruppe;
   }
 }

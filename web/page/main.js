@@ -300,7 +300,7 @@ async function seiteStarten() {
   vollbild = new Vollbild(document.getElementById('VollbildHinweis'), motor.aufbau,
                           (an) => behandeln(() => motor.vollbildGemeldet(an)));
   blatt = new Arbeitsblatt(document.getElementById('Arbeitsblatt'), motor.aufbau);
-  window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor.arbeitsblatt()) : blatt.leeren()));
+  window.addEventListener('beforeprint', () => (motor.laeuft ? blatt.bauen(motor) : blatt.leeren()));
   druckWahl = new Wahldialog(document.getElementById('Druckdialog'), motor.aufbau.bildformen);
   verlauf = new VerlaufPanel(document.querySelector('.verlauf'), motor.aufbau, motor, verlaufKnoepfe());
   document.getElementById('Verlauf_Schliessen').addEventListener('click', () => behandeln(() => motor.geschlossen('Verlauf')));

@@ -159,9 +159,11 @@ export class Motor {
     return zustand;
   }
 
-  // The worksheet of the current step (see web/WebForm.h).
-  arbeitsblatt() {
-    return this.modul.arbeitsblatt();
+  // The worksheet of the current step with the picture in the form numbered `form` (an index of
+  // aufbau.bildformen), laid out in points (see web/ArbeitsblattExport.cpp), its texts measured
+  // by `blattmass(text, punkte, fett, schriften)` in points.
+  arbeitsblatt(form, blattmass) {
+    return this.modul.arbeitsblattSeiten(this.modul.Bildform.values[form], blattmass);
   }
 
   // The largest zoom, in percent, at which a layout of breite x hoehe fits into frei_breite x
