@@ -315,7 +315,10 @@ std::optional<WriteError> overwrite(const std::string& name, const struct stat& 
     }
     if (!done && ::lseek(fd, 0, SEEK_CUR) <= 0) {
         // Nothing new was written: the reservation's room goes again, and the file is the old one.
-        static_cast<void>(::ftruncate(fd, old.st_size));
+        // Where that fails the file only keeps the room; the write has failed either way.
+        if (::ftruncate(fd, old.st_size) != 0) {
+            // nothing more to undo
+        }
     }
     if (::close(fd) != 0 && done) {
         done = false;
