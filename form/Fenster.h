@@ -152,7 +152,11 @@ struct ElementEintrag {
     ElementNummer eltern; // the client area's own entry names itself
     int x = 0;
     int y = 0;
-    int breite = 0; // 0 for a label as wide as its text
+    // 0 for a label as wide as its text. An element of width and height 0 has no place of its
+    // own: it lies in its window's layout, which places and sizes it (the Verlauf window's
+    // buttons below its table and chart), and it looks as that window's own controls do, in the
+    // window's font and colours, without a bevel of the form's.
+    int breite = 0;
     int hoehe = 0;
     Schrift schrift{};
     TColor farbe = kFarbeGrund;
@@ -170,7 +174,15 @@ struct ElementEintrag {
     // while the window is active. The client area's key acts on the whole window.
     std::uint8_t befehl = 0;
     Kuerzel kuerzel{};
+    // Its tooltip, where the front end shows one; empty for none.
+    std::string_view tipp{};
 };
+
+// Whether the window's layout places `e` (see ElementEintrag::breite).
+constexpr bool imLayout(const ElementEintrag& e)
+{
+    return e.breite == 0 && e.hoehe == 0;
+}
 
 // Whether `tabelle` can be indexed by its window's element enumeration, each parent comes
 // before its children, and a title is named by its text. For static_assert over every table.

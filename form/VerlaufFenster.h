@@ -1,5 +1,10 @@
 #pragma once
 
+#include "form/Fenster.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -40,15 +45,72 @@ inline constexpr std::string_view kTabelleZugang = "Tabelle der Schritte";
 inline constexpr std::string_view kDiagrammName = "Diagramm_Verlauf";
 inline constexpr std::string_view kDiagrammZugang = "Diagramm des Verlaufs";
 
-// A button below the table and the chart.
-struct VerlaufKnopf {
-    std::string_view name;
-    std::string_view text;
-    std::string_view tipp; // its tooltip; empty for none
+// The window's elements that a table of the form makes, in the order they are made: the window
+// itself, the client area that every other element lies on, and the buttons below the table and
+// the chart. The table and the chart are the window's own (a front end's table view and
+// VerlaufDiagramm drawn on its canvas), made and wired where the window is.
+enum class VerlaufElement : std::uint8_t {
+    Grund,        // the window; its key closes it
+    Kopieren,     // "Kopieren"
+    CsvSpeichern, // "Als CSV speichern …"
 };
-inline constexpr VerlaufKnopf kKopieren{"Button_Kopieren", "Kopieren",
-                                        "Die gewählten Zeilen, ohne Auswahl alle, in die Zwischenablage (Strg+C)"};
-inline constexpr VerlaufKnopf kCsvSpeichern{"Button_CsvSpeichern", "Als CSV speichern …", ""};
+
+// What a button or a key of the window does; each front end carries out every one.
+enum class VerlaufBefehl : std::uint8_t {
+    Keiner,
+    Kopieren,     // the selected rows, or all rows where none is selected, to the clipboard
+    CsvSpeichern, // the front end asks for a file and saves the table as CSV (verlaufCsv)
+    Schliessen,   // the front end closes the window
+};
+
+// What a click on the element `e` of kVerlaufElemente does, and what its key does.
+constexpr VerlaufBefehl verlaufBefehl(const ElementEintrag& e)
+{
+    return static_cast<VerlaufBefehl>(e.befehl);
+}
+
+namespace verlauf_detail {
+// An element in the window's layout (width and height 0): the front end's layout places the
+// buttons in a row below the table and the chart, and they take the window's font and colours.
+constexpr ElementEintrag verlaufEintrag(VerlaufElement e, std::string_view name, Art art, std::string_view text,
+                                        VerlaufBefehl befehl, Kuerzel kuerzel = {}, std::string_view tipp = {})
+{
+    ElementEintrag eintrag{e, name, art, VerlaufElement::Grund};
+    eintrag.text = text;
+    eintrag.befehl = static_cast<std::uint8_t>(befehl);
+    eintrag.kuerzel = kuerzel;
+    eintrag.tipp = tipp;
+    return eintrag;
+}
+} // namespace verlauf_detail
+
+inline constexpr std::array<ElementEintrag, 3> kVerlaufElemente = [] {
+    using enum VerlaufElement;
+    using B = VerlaufBefehl;
+    using verlauf_detail::verlaufEintrag;
+    return std::array<ElementEintrag, 3>{{
+        // Esc closes it, as it does a dialog.
+        verlaufEintrag(Grund, kVerlaufName, Art::Grund, {}, B::Schliessen, {Taste::Escape}),
+        verlaufEintrag(Kopieren, "Button_Kopieren", Art::Knopf, "Kopieren", B::Kopieren, {},
+                       "Die gewählten Zeilen, ohne Auswahl alle, in die Zwischenablage (Strg+C)"),
+        verlaufEintrag(CsvSpeichern, "Button_CsvSpeichern", Art::Knopf, "Als CSV speichern …", B::CsvSpeichern),
+    }};
+}();
+
+constexpr const ElementEintrag& eintrag(VerlaufElement e)
+{
+    return kVerlaufElemente[static_cast<std::size_t>(e)];
+}
+
+static_assert(gutGeordnet(kVerlaufElemente), "kVerlaufElemente must be in the order of VerlaufElement");
+static_assert([] {
+    for (const ElementEintrag& e : kVerlaufElemente) {
+        if (!imLayout(e)) {
+            return false;
+        }
+    }
+    return true;
+}(), "the Verlauf window's layout places every element of kVerlaufElemente");
 
 // The chart for screen readers: what it shows, the last step's totals as the window showed them,
 // and the limit of the area with the separators `t`. "Gesamt-Fläche und Gesamt-Umfang über den

@@ -47,34 +47,6 @@ val groesse(Groesse g)
     return objekt;
 }
 
-// The window "Verlauf" (form/VerlaufFenster.h, VerlaufDiagramm.h): its names, texts and sizes,
-// and how the chart's series and dashed line are drawn. The buttons' tooltips speak of the
-// desktop's selection of rows, which the page has not.
-val verlauf()
-{
-    val v = val::object();
-    v.set(schluessel("name"), text(kVerlaufName));
-    v.set(schluessel("titel"), text(verlaufTitel()));
-    v.set(schluessel("tabelle"), text(kTabelleName));
-    v.set(schluessel("tabelleZugang"), text(kTabelleZugang));
-    v.set(schluessel("diagramm"), text(kDiagrammName));
-    v.set(schluessel("diagrammZugang"), text(kDiagrammZugang));
-    v.set(schluessel("groesse"), groesse(kVerlaufStartgroesse));
-    v.set(schluessel("diagrammMindestgroesse"), groesse(kDiagrammMindestgroesse));
-    v.set(schluessel("schrift"), kVerlaufSchriftPixel);
-    v.set(schluessel("reihenBreite"), mass(kReihenBreite));
-    v.set(schluessel("punktRadius"), mass(kPunktRadius));
-    v.set(schluessel("strichmuster"), liste(kStrichmuster, mass));
-    v.set(schluessel("knoepfe"), liste(std::array{&kKopieren, &kCsvSpeichern}, [](const VerlaufKnopf* k) {
-              val knopf = val::object();
-              knopf.set(schluessel("name"), text(k->name));
-              knopf.set(schluessel("text"), text(k->text));
-              return knopf;
-          }));
-    v.set(schluessel("csvDatei"), text(kCsvDateiname));
-    return v;
-}
-
 // The fields of the element `e` of the window's table `tabelle` that every window has, from
 // which the page's one factory (elemente.js) makes the elements of every window; a key where
 // the element has one. What a screen reader calls it ("zugang") each window sets itself.
@@ -105,6 +77,34 @@ val fensterElement(const ElementEintrag& e)
     val objekt = element(kElemente, e);
     objekt.set(schluessel("zugang"), text(zugangsname(kElemente, e, e.text)));
     return objekt;
+}
+
+// The window "Verlauf" (form/VerlaufFenster.h, VerlaufDiagramm.h): its names, texts and sizes,
+// and how the chart's series and dashed line are drawn; its elements (kVerlaufElemente) with
+// their commands. The buttons' tooltips speak of the desktop's selection of rows, which the page
+// has not, so the page's elements carry none.
+val verlauf()
+{
+    val v = val::object();
+    v.set(schluessel("name"), text(kVerlaufName));
+    v.set(schluessel("titel"), text(verlaufTitel()));
+    v.set(schluessel("tabelle"), text(kTabelleName));
+    v.set(schluessel("tabelleZugang"), text(kTabelleZugang));
+    v.set(schluessel("diagramm"), text(kDiagrammName));
+    v.set(schluessel("diagrammZugang"), text(kDiagrammZugang));
+    v.set(schluessel("groesse"), groesse(kVerlaufStartgroesse));
+    v.set(schluessel("diagrammMindestgroesse"), groesse(kDiagrammMindestgroesse));
+    v.set(schluessel("schrift"), kVerlaufSchriftPixel);
+    v.set(schluessel("reihenBreite"), mass(kReihenBreite));
+    v.set(schluessel("punktRadius"), mass(kPunktRadius));
+    v.set(schluessel("strichmuster"), liste(kStrichmuster, mass));
+    v.set(schluessel("elemente"), liste(kVerlaufElemente, [](const ElementEintrag& e) {
+              val objekt = element(kVerlaufElemente, e);
+              objekt.set(schluessel("befehl"), text(name(verlaufBefehl(e))));
+              return objekt;
+          }));
+    v.set(schluessel("csvDatei"), text(kCsvDateiname));
+    return v;
 }
 
 val menue(const MenueEintrag& m)

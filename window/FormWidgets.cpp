@@ -66,6 +66,16 @@ void FormWidgets::build(bool spaet)
     }
 }
 
+void FormWidgets::build(QWidget& fenster)
+{
+    const ElementEintrag& wurzel = tabelle_.front();
+    fenster.setObjectName(fromUtf8(wurzel.name));
+    widgets_[wurzel.element.nummer] = &fenster;
+    for (const ElementEintrag& e : tabelle_.subspan(1)) {
+        widgets_[e.element.nummer] = make(e, widget(e.eltern));
+    }
+}
+
 QWidget* FormWidgets::make(const ElementEintrag& e, QWidget* parent) const
 {
     QWidget* made = nullptr;
@@ -131,8 +141,11 @@ QWidget* FormWidgets::make(const ElementEintrag& e, QWidget* parent) const
     }
     }
     made->setObjectName(fromUtf8(e.name));
-    if (e.art != Art::Bild && e.art != Art::Textfeld) {
+    if (e.art != Art::Bild && e.art != Art::Textfeld && !imLayout(e)) {
         setBackground(made, e.farbe);
+    }
+    if (!e.tipp.empty()) {
+        made->setToolTip(fromUtf8(e.tipp));
     }
     if (auto* label = qobject_cast<QLabel*>(made)) {
         label->setText(fromUtf8(e.text));
@@ -171,6 +184,9 @@ void FormWidgets::setZoom(double prozent)
 
 void FormWidgets::place(const ElementEintrag& e, QWidget* made) const
 {
+    if (imLayout(e)) {
+        return; // the window's layout places it, in the window's font
+    }
     if (e.art == Art::Grund) {
         made->setFixedSize(skaliert(e.breite), skaliert(e.hoehe));
     } else {

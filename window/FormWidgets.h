@@ -31,6 +31,10 @@ public:
     // Makes the widgets of every element that `spaet` selects or does not (see spaetGebaut), at
     // the current zoom. The client area has no parent; it goes into the window's scroll area.
     void build(bool spaet);
+    // Makes the widgets of every element on `fenster`, which stands for the table's client area:
+    // a window whose own widget is its client area (the Verlauf window), and which names itself
+    // by the client area's name. Its elements in the window's layout are placed there (imLayout).
+    void build(QWidget& fenster);
     // Places every widget made so far at `prozent`.
     void setZoom(double prozent);
     double zoom() const { return zoom_; }

@@ -5,11 +5,13 @@
 #include "form/VerlaufExport.h"
 #include "form/VerlaufFenster.h"
 #include "platform/qt/QtText.h"
+#include "window/Aussehen.h"
 #include "window/DesktopFrame.h"
 #include "window/Exports.h"
 #include "window/VerlaufChart.h"
 #include "window/VerlaufModel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -17,7 +19,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShortcut>
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -107,9 +109,8 @@ private:
 } // namespace
 
 VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* parent)
-    : QWidget(parent, Qt::Window), form_(form)
+    : QWidget(parent, Qt::Window), form_(form), elemente_(kVerlaufElemente, nullptr)
 {
-    setObjectName(fromUtf8(kVerlaufName));
     setWindowTitle(fromUtf8(verlaufTitel()));
     if (parent) {
         setWindowIcon(parent->windowIcon());
@@ -143,28 +144,18 @@ VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* pare
     split->setStretchFactor(1, 2);
     split->setChildrenCollapsible(false);
 
-    const auto knopf = [](const VerlaufKnopf& k) {
-        auto* button = new QPushButton(fromUtf8(k.text));
-        button->setObjectName(fromUtf8(k.name));
-        button->setToolTip(fromUtf8(k.tipp));
-        return button;
-    };
-    auto* kopieren = knopf(kKopieren);
-    connect(kopieren, &QPushButton::clicked, this, &VerlaufWindow::copyRows);
-    auto* csv = knopf(kCsvSpeichern);
-    connect(csv, &QPushButton::clicked, this, [this, &exports] { exports.askAndSaveTable(this); });
-
+    elemente_.build(*this);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(kopieren);
-    buttons->addWidget(csv);
+    for (const ElementEintrag& e : kVerlaufElemente) {
+        verbinden(e, exports);
+        if (e.art != Art::Grund) {
+            buttons->addWidget(elemente_.widget(e.element));
+        }
+    }
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split, 1);
     layout->addLayout(buttons);
-
-    // Esc closes it, as it does a dialog.
-    auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(schliessen, &QShortcut::activated, this, &QWidget::close);
 
     // New rows come into view while the view shows the latest one.
     connect(model_, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
@@ -179,6 +170,31 @@ VerlaufWindow::VerlaufWindow(const TForm1& form, Exports& exports, QWidget* pare
     });
 
     resize(kVerlaufGroesse);
+}
+
+void VerlaufWindow::verbinden(const ElementEintrag& e, Exports& exports)
+{
+    std::function<void()> handler;
+    switch (verlaufBefehl(e)) {
+    case VerlaufBefehl::Keiner:
+        return;
+    case VerlaufBefehl::Kopieren:
+        handler = [this] { copyRows(); };
+        break;
+    case VerlaufBefehl::CsvSpeichern:
+        handler = [this, &exports] { exports.askAndSaveTable(this); };
+        break;
+    case VerlaufBefehl::Schliessen:
+        handler = [this] { close(); };
+        break;
+    }
+    if (e.art == Art::Knopf) {
+        connect(static_cast<QAbstractButton*>(elemente_.widget(e.element)), &QAbstractButton::clicked, this,
+                handler);
+    }
+    if (e.kuerzel.taste != Taste::Keine) {
+        connect(new QShortcut(tastenfolge(e.kuerzel), this), &QShortcut::activated, this, handler);
+    }
 }
 
 void VerlaufWindow::setZoom(double prozent)

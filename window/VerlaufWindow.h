@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/Ansicht.h"
+#include "window/FormWidgets.h"
 
 #include <QSize>
 #include <QWidget>
@@ -46,10 +47,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Wires what the element `e` of kVerlaufElemente does on a click and by its key.
+    void verbinden(const ElementEintrag& e, Exports& exports);
     void place();
     void widenColumns(int firstRow, int lastRow);
 
     const TForm1& form_;
+    FormWidgets elemente_; // the buttons, and the window as their client area
     VerlaufModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     VerlaufChart* chart_ = nullptr;

@@ -903,6 +903,16 @@ const described = [
         t.equal([...t.el('Tabelle_Verlauf').querySelectorAll('th')].map((c) => c.textContent),
                 ['Schritt', 'neue Dreiecke', 'Dreiecke insgesamt', 'neue Fläche', 'Gesamt-Fläche', 'neuer Umfang',
                  'Gesamt-Umfang'], 'header');
+        // The buttons in one row below the chart, in the panel's own look: no place, colour or
+        // bevel of the form's, and no tooltip, which speaks of the desktop's selection of rows.
+        const knoepfe = [...t.el('Verlauf_Schliessen').parentElement.querySelectorAll('button')];
+        t.equal(knoepfe.map((b) => [b.id, b.textContent, b.className, b.title, b.getAttribute('style')]),
+                [['Button_Kopieren', 'Kopieren', '', '', null], ['Button_CsvSpeichern', 'Als CSV speichern …', '', '', null],
+                 ['Verlauf_Schliessen', 'Schließen', '', '', null]], 'buttons');
+        const chartUnten = t.el('Diagramm_Verlauf').getBoundingClientRect().bottom;
+        const oben = knoepfe.map((b) => b.getBoundingClientRect().top);
+        t.ok(oben.every((y) => y === oben[0] && y >= chartUnten), 'buttons in a row below the chart');
+        t.equal(getComputedStyle(knoepfe[0]).fontSize, getComputedStyle(knoepfe[2]).fontSize, 'buttons\' font');
       }),
       // Each step, by key or click, adds its row as the native driver shows the figures.
       key('Space'),

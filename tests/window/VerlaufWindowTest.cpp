@@ -32,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zackenstern::testing {
@@ -104,6 +105,59 @@ TEST_F(VerlaufTest, F3OpensItAloneAlsoInTheTextBoxButNotWithModifiers)
     EXPECT_EQ(verlauf()->windowTitle(), "Verlauf – Zackenstern");
     EXPECT_EQ(verlauf()->windowIcon().cacheKey(), window().windowIcon().cacheKey());
     EXPECT_TRUE(memo->toPlainText().endsWith("verfahren.")); // nothing typed
+}
+
+// Its buttons lie in one row below the chart, in the window's font at every zoom and in its
+// colours (its layout places them, not the form's places); Esc closes it and leaves the main
+// window as it was.
+TEST_F(VerlaufTest, ButtonsLieInARowBelowTheChartInTheWindowsLookAndEscClosesIt)
+{
+    key(Qt::Key_F3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(verlauf()));
+    const QWidget* chart = verlauf()->findChild<QWidget*>(QStringLiteral("Diagramm_Verlauf"));
+    ASSERT_NE(chart, nullptr);
+    struct Erwartet {
+        const char* name;
+        const char* text;
+        const char* tipp;
+    };
+    const Erwartet erwartet[] = {
+        {"Button_Kopieren", "Kopieren", "Die gewählten Zeilen, ohne Auswahl alle, in die Zwischenablage (Strg+C)"},
+        {"Button_CsvSpeichern", "Als CSV speichern …", ""},
+    };
+    const QPalette plain = QPushButton().palette();
+    int links = 0;
+    for (const double zoom : {100.0, 150.0}) {
+        window().setZoom(zoom);
+        QApplication::processEvents();
+        std::optional<int> zeile;
+        links = 0;
+        for (const Erwartet& e : erwartet) {
+            SCOPED_TRACE(e.name);
+            auto* button = verlauf()->findChild<QPushButton*>(QString::fromUtf8(e.name));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->text(), QString::fromUtf8(e.text));
+            EXPECT_EQ(button->toolTip(), QString::fromUtf8(e.tipp));
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_GE(button->y(), chart->mapTo(verlauf(), QPoint(0, chart->height())).y());
+            EXPECT_EQ(button->y(), zeile.value_or(button->y()));
+            zeile = button->y();
+            EXPECT_GE(button->x(), links);
+            links = button->x() + button->width();
+            EXPECT_GE(button->width(), button->sizeHint().width());
+            EXPECT_EQ(button->font(), verlauf()->font());
+            EXPECT_EQ(button->palette().color(QPalette::Button), plain.color(QPalette::Button));
+            EXPECT_FALSE(button->autoFillBackground());
+        }
+    }
+    window().setZoom(100);
+
+    const QString title = window().windowTitle();
+    QApplication::setActiveWindow(verlauf());
+    QTest::keyClick(table(), Qt::Key_Escape);
+    EXPECT_FALSE(verlauf()->isVisible());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().windowTitle(), title);
 }
 
 // It opens at its default size, inside the screen's free area, where verlaufFrame places it

@@ -1,5 +1,6 @@
 // The elements of any window's table on the page (Motor.aufbau.elemente for the window,
-// Motor.lupenAufbau.elemente for the magnifier: form/Fenster.h ElementEintrag), each made by its
+// Motor.lupenAufbau.elemente for the magnifier, Motor.aufbau.verlauf.elemente for the panel
+// "Verlauf": form/Fenster.h ElementEintrag), each made by its
 // kind, placed, sized, lettered and coloured. No place, size, colour, font or text is written
 // here: this file only knows how an element of each kind is made on a page. The window or panel
 // that asks for them wires what they do and shows the form's state on them.
@@ -70,10 +71,15 @@ function machen(eintrag, { schreibtDieForm, hauptbereich, erklaerungRand }) {
     throw new Error(`unbekannte Art ${eintrag.art}`);
   }
   platzieren(element, eintrag);
-  if (eintrag.art === 'Text') {
-    element.style.lineHeight = `${eintrag.hoehe}px`;
+  if (imLayout(eintrag)) {
+    // It looks as the panel's own controls do.
+    element.removeAttribute('class');
+  } else {
+    if (eintrag.art === 'Text') {
+      element.style.lineHeight = `${eintrag.hoehe}px`;
+    }
+    element.style.backgroundColor = cssFarbe(eintrag.farbe);
   }
-  element.style.backgroundColor = cssFarbe(eintrag.farbe);
   if (!['Grund', 'Bild', 'Panel', 'Textfeld'].includes(eintrag.art)) {
     textElement(element).textContent = eintrag.text;
   }
@@ -90,10 +96,19 @@ export function textElement(element) {
   return element.querySelector(':scope > span') ?? element;
 }
 
+// Whether the layout of its window or panel places `eintrag`, which has no place, size, font
+// or colour of its own: an entry of width and height 0 (form/Fenster.h, ElementEintrag).
+export function imLayout(eintrag) {
+  return eintrag.breite === 0 && eintrag.hoehe === 0;
+}
+
 // Gives `element` the id, place, size and font of `eintrag`; the client area ('Grund') has no
-// place of its own.
+// place of its own, and an element in its window's layout only its id.
 export function platzieren(element, eintrag) {
   element.id = eintrag.name;
+  if (imLayout(eintrag)) {
+    return;
+  }
   if (eintrag.art !== 'Grund') {
     element.style.left = `${eintrag.x}px`;
     element.style.top = `${eintrag.y}px`;
@@ -129,4 +144,12 @@ export function elementeBauen(form, eintraege, optionen = {}) {
     elemente.set(eintrag.name, element);
   }
   return [...elemente.values()];
+}
+
+// The element of the entry `eintrag` of a window's table alone, for a panel whose client area
+// is its own and which puts the element into its layout itself (the panel "Verlauf").
+// `optionen` as for elementeBauen.
+export function elementMachen(eintrag, optionen = {}) {
+  const { schreibtDieForm = () => false, hauptbereich = false, erklaerungRand = 0 } = optionen;
+  return machen(eintrag, { schreibtDieForm: schreibtDieForm(eintrag.name), hauptbereich, erklaerungRand });
 }

@@ -5,13 +5,14 @@
 // builds the elements and draws what it is given. While it is open it follows every step.
 
 import { cssFarbe } from './bild.js';
+import { elementMachen } from './elemente.js';
 
 const kWaagrecht = { Anfang: 'left', Mitte: 'center', Ende: 'right' };
 const kSenkrecht = { Anfang: 'top', Mitte: 'middle', Ende: 'bottom' };
 
 export class VerlaufPanel {
   // `wurzel` is the panel's template element; `aufbau` the window's description; `motor` the
-  // engine; `knoepfe` the buttons' actions, in the order of aufbau.verlauf.knoepfe.
+  // engine; `knoepfe` the buttons' actions, in the order of the buttons in aufbau.verlauf.elemente.
   constructor(wurzel, aufbau, motor, knoepfe) {
     const v = aufbau.verlauf;
     this.aufbau = aufbau;
@@ -42,12 +43,18 @@ export class VerlaufPanel {
     this.beschreibung.hidden = true;
     this.canvas.after(this.beschreibung);
     this.canvas.setAttribute('aria-describedby', this.beschreibung.id);
-    for (const knopf of wurzel.querySelectorAll('[data-knopf]')) {
-      const eintrag = v.knoepfe[knopf.dataset.knopf];
-      knopf.id = eintrag.name;
-      knopf.textContent = eintrag.text;
-      knopf.addEventListener('click', knoepfe[knopf.dataset.knopf]);
+    // The buttons, made by the page's one factory from the engine's table, go at the start of
+    // the row below the chart, in the table's order; the panel itself stands for the table's
+    // client area. A button without its action stops the page at start.
+    const tasten = v.elemente.filter((eintrag) => eintrag.art === 'Knopf');
+    if (tasten.length !== knoepfe.length) {
+      throw new Error(`the panel "Verlauf" has ${tasten.length} buttons and ${knoepfe.length} actions`);
     }
+    wurzel.querySelector('.knoepfe').prepend(...tasten.map((eintrag, i) => {
+      const knopf = elementMachen(eintrag);
+      knopf.addEventListener('click', knoepfe[i]);
+      return knopf;
+    }));
     wurzel.style.setProperty('--verlauf-breite', `${v.groesse.breite}px`);
     wurzel.style.setProperty('--verlauf-hoehe', `${v.groesse.hoehe}px`);
     wurzel.style.setProperty('--diagramm-breite', `${v.diagrammMindestgroesse.breite}px`);
