@@ -19,20 +19,19 @@ enum class UserAction {
     AnleitungOK, // click on Label_AnleitungOK
 };
 
-// The names the front ends give the actions: the page's, and the driver's script word.
+// The driver's script word for each action.
 struct AktionName {
     UserAction aktion;
-    std::string_view name;
     std::string_view wort;
     std::string_view bedeutung; // for the driver's help, where no menu entry runs it
 };
 
 inline constexpr std::array<AktionName, 5> kAktionen{{
-    {UserAction::Neu, "Neu", "new", {}},
-    {UserAction::Schritt, "Schritt", "step", "a click on the step label (nothing while it is hidden)"},
-    {UserAction::Automatik, "Automatik", "auto", "a click on the automatic-mode label"},
-    {UserAction::Anleitung, "Anleitung", "help", {}},
-    {UserAction::AnleitungOK, "AnleitungOK", "ok",
+    {UserAction::Neu, "new", {}},
+    {UserAction::Schritt, "step", "a click on the step label (nothing while it is hidden)"},
+    {UserAction::Automatik, "auto", "a click on the automatic-mode label"},
+    {UserAction::Anleitung, "help", {}},
+    {UserAction::AnleitungOK, "ok",
      "a click on the instructions' \"OK\" (nothing while they are hidden)"},
 }};
 

@@ -3,7 +3,6 @@
 #include "form/PlatformError.h"
 #include "form/VerlaufExport.h"
 #include "geometry/Lupe.h"
-#include "geometry/UmrissSvg.h"
 #include "platform/SaveFile.h"
 
 #include <cstring>
